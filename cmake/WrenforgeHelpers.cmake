@@ -1,0 +1,32 @@
+# wf_library(NAME DIR DEPS...): one static library per folder, sources globbed so that adding a
+# file needs no edit here. Headers are included as "folder/name.h" from the repository root.
+function(wf_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder whose first sources have not landed yet still yields a linkable library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# wf_test_folder(LABEL DEPS...): one GoogleTest executable from every *.cpp of the current folder,
+# registered with CTest under the given label.
+function(wf_test_folder label)
+  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(exe test_${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} wf_testsupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(${exe}
+    TEST_PREFIX "${folder}."
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS ${label} ENVIRONMENT "${ARG_ENV}")
+endfunction()
