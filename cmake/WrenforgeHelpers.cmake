@@ -24,9 +24,10 @@ function(wf_test_folder label)
     return()
   endif()
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} wf_testsupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${exe}
-    TEST_PREFIX "${folder}."
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${label} ENVIRONMENT "${ARG_ENV}")
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} wf_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  set(props LABELS ${label})
+  if(ARG_ENV)
+    list(APPEND props ENVIRONMENT "${ARG_ENV}")
+  endif()
+  gtest_discover_tests(${exe} TEST_PREFIX "${folder}." DISCOVERY_TIMEOUT 120 PROPERTIES ${props})
 endfunction()
