@@ -46,7 +46,7 @@ public:
     Element child(size_t index) const;                  // invalid when out of range
     Element findChild(std::string_view name) const;    // first child of that name, any case
     Element findOrCreateChild(std::string_view name);
-    Element findDescendant(std::string_view name) const;  // depth-first search of the subtree
+    Element findDescendant(std::string_view name) const;  // depth-first, below this element
     Element addChild(std::string_view name);              // appended at the end
     bool removeChild(const Element& child);
     void removeAllChildren();
@@ -88,7 +88,7 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    // Loads a file. A missing file leaves the document empty. A file that fails to parse is moved
+    // Loads a file. A missing or empty file leaves the document empty. A file that fails to parse is moved
     // aside to a backup name (never overwritten later) and the document is left empty. The bytes are
     // read as GB2312 whatever encoding the declaration names.
     LoadResult loadFile(const std::filesystem::path& file);
