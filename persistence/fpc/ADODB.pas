@@ -1,0 +1,632 @@
+{ The ADO components the runtime uses, for Free Pascal, over SQLDB. Under Delphi the real ADODB
+  unit is used instead; this unit offers the same names and calling forms for exactly what the
+  runtime calls: connections with connection-level transactions, commands, queries and data sets
+  with Parameters, exact RecordCount, Append/Post that writes at once and reads a generated key
+  back, Clone and CommandTimeout.
+
+  Connection strings keep their ADO form. "Provider=SQLite;Data Source=<file>" opens an SQLite
+  file. ADO writes every change as it is posted and, outside BeginTrans, commits each statement on
+  its own; the SQLDB transaction is driven the same way here. }
+unit ADODB;
+
+{$mode delphi}{$H+}
+
+interface
+
+uses
+  SysUtils, Classes, Variants, DB, sqldb, sqlite3conn;
+
+type
+  EADOError = class(EDatabaseError);
+
+  TParameterDirection = (pdUnknown, pdInput, pdOutput, pdInputOutput, pdReturnValue);
+  TDataType = TFieldType;
+  TCommandType = (cmdUnknown, cmdText, cmdTable, cmdStoredProc, cmdFile, cmdTableDirect);
+  TCursorLocation = (clUseServer, clUseClient);
+  TADOLockType = (ltUnspecified, ltReadOnly, ltPessimistic, ltOptimistic, ltBatchOptimistic);
+
+  { One parameter of a statement; the SQLDB parameter already has Name, DataType, Value, Size and
+    LoadFromStream (stream, blob type) as ADO's has. }
+  TParameter = TParam;
+
+  { The parameters of a statement, addressed as ADO does. It adds no fields or virtual methods to
+    TParams, so the parameter list of a SQLDB query can be viewed as one. }
+  TParameters = class(TParams)
+  private
+    function GetItem(Index: Integer): TParameter;
+  public
+    function CreateParameter(const Name: string; DataType: TDataType;
+      Direction: TParameterDirection; Size: Integer; const Value: Variant): TParameter;
+    function AddParameter: TParameter;
+    property Items[Index: Integer]: TParameter read GetItem; default;
+  end;
+
+  TADOConnection = class(TComponent)
+  private
+    FConnectionString: string;
+    FLoginPrompt: Boolean;
+    FKeepConnection: Boolean;
+    FCommandTimeout: Integer;
+    FConnectionTimeout: Integer;
+    FCursorLocation: TCursorLocation;
+    FConnection: TSQLConnection;
+    FTransaction: TSQLTransaction;
+    FTransLevel: Integer;
+    FDefaultDatabase: string;
+    function GetConnected: Boolean;
+    procedure SetConnected(Value: Boolean);
+    procedure SetConnectionString(const Value: string);
+    procedure SetCommandTimeout(Value: Integer);
+    function GetInTransaction: Boolean;
+    procedure ApplyTimeout;
+  public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure Open; overload;
+    procedure Open(const UserID, Password: string); overload;
+    procedure Close;
+    function BeginTrans: Integer;
+    procedure CommitTrans;
+    procedure RollbackTrans;
+    procedure Execute(const CommandText: string); overload;
+    procedure Execute(const CommandText: string; var RecordsAffected: Integer); overload;
+    { Commits the work of a statement that ran outside BeginTrans, as ADO's auto-commit does. }
+    procedure StatementDone;
+    { Makes sure the connection is open and a SQLDB transaction can run a statement. }
+    procedure Prepare;
+    property SQLConnection: TSQLConnection read FConnection;
+    property SQLTransaction: TSQLTransaction read FTransaction;
+    property InTransaction: Boolean read GetInTransaction;
+    property DefaultDatabase: string read FDefaultDatabase write FDefaultDatabase;
+  published
+    property ConnectionString: string read FConnectionString write SetConnectionString;
+    property Connected: Boolean read GetConnected write SetConnected default False;
+    property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt default True;
+    property KeepConnection: Boolean read FKeepConnection write FKeepConnection default True;
+    { Seconds a statement may wait for a locked database before it fails. }
+    property CommandTimeout: Integer read FCommandTimeout write SetCommandTimeout default 30;
+    property ConnectionTimeout: Integer read FConnectionTimeout write FConnectionTimeout default 15;
+    property CursorLocation: TCursorLocation read FCursorLocation write FCursorLocation default clUseClient;
+  end;
+
+  TCustomADODataSet = class(TSQLQuery)
+  private
+    FConnection: TADOConnection;
+    FCommandTimeout: Integer;
+    FLockType: TADOLockType;
+    procedure SetConnection(Value: TADOConnection);
+    function GetParameters: TParameters;
+    function GetCommandText: string;
+    procedure SetCommandText(const Value: string);
+  protected
+    procedure Notification(AComponent: TComponent; Operation: TOperation); override;
+    procedure DoAfterOpen; override;
+    procedure OpenCursor(InfoQuery: Boolean); override;
+    procedure ApplyAtOnce;
+  public
+    constructor Create(AOwner: TComponent); override;
+    { Writes the posted or deleted row to the database at once; a key the database generated is
+      read back into its field. }
+    procedure Post; override;
+    procedure Delete; reintroduce;
+    { Runs a statement that returns no rows; the result is the number of rows it touched. }
+    function ExecSQL: Integer; reintroduce;
+    { Opens the rows of Source's statement (same connection, text and parameter values) in this
+      data set, positioned on the first row. }
+    procedure Clone(Source: TCustomADODataSet; LockType: TADOLockType = ltUnspecified);
+    property Parameters: TParameters read GetParameters;
+    property CommandText: string read GetCommandText write SetCommandText;
+  published
+    property Connection: TADOConnection read FConnection write SetConnection;
+    property CommandTimeout: Integer read FCommandTimeout write FCommandTimeout default 30;
+    property LockType: TADOLockType read FLockType write FLockType default ltOptimistic;
+  end;
+
+  TADOQuery = class(TCustomADODataSet);
+
+  TADODataSet = class(TCustomADODataSet)
+  published
+    property CommandText;
+  end;
+
+  TADOCommand = class(TComponent)
+  private
+    FConnection: TADOConnection;
+    FQuery: TSQLQuery;
+    FCommandTimeout: Integer;
+    FCommandType: TCommandType;
+    procedure SetConnection(Value: TADOConnection);
+    function GetCommandText: string;
+    procedure SetCommandText(const Value: string);
+    function GetParameters: TParameters;
+  protected
+    procedure Notification(AComponent: TComponent; Operation: TOperation); override;
+  public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure Execute; overload;
+    procedure Execute(var RecordsAffected: Integer; const Parameters: Variant); overload;
+    property Parameters: TParameters read GetParameters;
+  published
+    property Connection: TADOConnection read FConnection write SetConnection;
+    property CommandText: string read GetCommandText write SetCommandText;
+    property CommandTimeout: Integer read FCommandTimeout write FCommandTimeout default 30;
+    property CommandType: TCommandType read FCommandType write FCommandType default cmdText;
+  end;
+
+{ The value of Key (case-insensitive) in an ADO connection string; empty when absent. Values may be
+  quoted with double or single quotes. }
+function ConnStrValue(const ConnStr, Key: string): string;
+
+implementation
+
+uses
+  sqlite3dyn;
+
+const
+  SNoConnection = '%s: no connection assigned.';
+  SUnsupportedProvider = 'Provider "%s" is not supported by this ADO layer (connection string: %s).';
+  SNoDataSource = 'The connection string names no Data Source.';
+  SNoTransaction = 'CommitTrans or RollbackTrans without BeginTrans.';
+
+function ConnStrValue(const ConnStr, Key: string): string;
+var
+  I, N, Start: Integer;
+  Name, Value: string;
+  Quote: Char;
+begin
+  Result := '';
+  I := 1;
+  N := Length(ConnStr);
+  while I <= N do
+  begin
+    Start := I;
+    while (I <= N) and (ConnStr[I] <> '=') and (ConnStr[I] <> ';') do
+      Inc(I);
+    Name := Trim(Copy(ConnStr, Start, I - Start));
+    Value := '';
+    if (I <= N) and (ConnStr[I] = '=') then
+    begin
+      Inc(I);
+      while (I <= N) and (ConnStr[I] = ' ') do
+        Inc(I);
+      if (I <= N) and ((ConnStr[I] = '"') or (ConnStr[I] = '''')) then
+      begin
+        Quote := ConnStr[I];
+        Inc(I);
+        Start := I;
+        while (I <= N) and (ConnStr[I] <> Quote) do
+          Inc(I);
+        Value := Copy(ConnStr, Start, I - Start);
+        while (I <= N) and (ConnStr[I] <> ';') do
+          Inc(I);
+      end
+      else
+      begin
+        Start := I;
+        while (I <= N) and (ConnStr[I] <> ';') do
+          Inc(I);
+        Value := Trim(Copy(ConnStr, Start, I - Start));
+      end;
+    end;
+    if SameText(Name, Key) then
+    begin
+      Result := Value;
+      Exit;
+    end;
+    Inc(I);
+  end;
+end;
+
+{ TParameters }
+
+function TParameters.GetItem(Index: Integer): TParameter;
+begin
+  Result := TParameter(inherited Items[Index]);
+end;
+
+function TParameters.AddParameter: TParameter;
+begin
+  Result := TParameter(Add);
+end;
+
+function TParameters.CreateParameter(const Name: string; DataType: TDataType;
+  Direction: TParameterDirection; Size: Integer; const Value: Variant): TParameter;
+begin
+  Result := AddParameter;
+  Result.Name := Name;
+  Result.DataType := DataType;
+  case Direction of
+    pdOutput: Result.ParamType := ptOutput;
+    pdInputOutput: Result.ParamType := ptInputOutput;
+    pdReturnValue: Result.ParamType := ptResult;
+  else
+    Result.ParamType := ptInput;
+  end;
+  Result.Size := Size;
+  if not VarIsEmpty(Value) then
+    Result.Value := Value;
+end;
+
+{ TADOConnection }
+
+constructor TADOConnection.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FLoginPrompt := True;
+  FKeepConnection := True;
+  FCommandTimeout := 30;
+  FConnectionTimeout := 15;
+  FCursorLocation := clUseClient;
+end;
+
+destructor TADOConnection.Destroy;
+begin
+  Close;
+  inherited Destroy;
+end;
+
+function TADOConnection.GetConnected: Boolean;
+begin
+  Result := (FConnection <> nil) and FConnection.Connected;
+end;
+
+procedure TADOConnection.SetConnected(Value: Boolean);
+begin
+  if Value then
+    Open
+  else
+    Close;
+end;
+
+procedure TADOConnection.SetConnectionString(const Value: string);
+begin
+  if Value = FConnectionString then
+    Exit;
+  Close;
+  FConnectionString := Value;
+end;
+
+procedure TADOConnection.SetCommandTimeout(Value: Integer);
+begin
+  FCommandTimeout := Value;
+  if Connected then
+    ApplyTimeout;
+end;
+
+procedure TADOConnection.ApplyTimeout;
+begin
+  if FConnection is TSQLite3Connection then
+    sqlite3_busy_timeout(TSQLite3Connection(FConnection).Handle, FCommandTimeout * 1000);
+end;
+
+procedure TADOConnection.Open;
+var
+  Provider, Source: string;
+begin
+  if Connected then
+    Exit;
+  Provider := ConnStrValue(FConnectionString, 'Provider');
+  if not SameText(Provider, 'SQLite') then
+    raise EADOError.CreateFmt(SUnsupportedProvider, [Provider, FConnectionString]);
+  Source := ConnStrValue(FConnectionString, 'Data Source');
+  if Source = '' then
+    raise EADOError.Create(SNoDataSource);
+  FreeAndNil(FTransaction);
+  FreeAndNil(FConnection);
+  FConnection := TSQLite3Connection.Create(nil);
+  FTransaction := TSQLTransaction.Create(nil);
+  FConnection.Transaction := FTransaction;
+  FTransaction.DataBase := FConnection;
+  FConnection.DatabaseName := Source;
+  FConnection.LoginPrompt := False;
+  try
+    FConnection.Open;
+  except
+    FreeAndNil(FTransaction);
+    FreeAndNil(FConnection);
+    raise;
+  end;
+  FTransLevel := 0;
+  FDefaultDatabase := ChangeFileExt(ExtractFileName(Source), '');
+  ApplyTimeout;
+end;
+
+procedure TADOConnection.Open(const UserID, Password: string);
+begin
+  Open;
+end;
+
+procedure TADOConnection.Close;
+var
+  I: Integer;
+begin
+  if FConnection = nil then
+    Exit;
+  { Data sets on this connection close with it, as under ADO. }
+  for I := 0 to FConnection.DataSetCount - 1 do
+    FConnection.DataSets[I].Close;
+  if FTransaction.Active then
+    FTransaction.Rollback;
+  FConnection.Close;
+  FreeAndNil(FTransaction);
+  FreeAndNil(FConnection);
+  FTransLevel := 0;
+end;
+
+procedure TADOConnection.Prepare;
+begin
+  Open;
+  if not FTransaction.Active then
+    FTransaction.StartTransaction;
+end;
+
+function TADOConnection.BeginTrans: Integer;
+begin
+  Open;
+  if FTransLevel = 0 then
+  begin
+    { Work done so far outside a transaction is already final under ADO. }
+    if FTransaction.Active then
+      FTransaction.Commit;
+    FTransaction.StartTransaction;
+  end;
+  Inc(FTransLevel);
+  Result := FTransLevel;
+end;
+
+procedure TADOConnection.CommitTrans;
+begin
+  if FTransLevel = 0 then
+    raise EADOError.Create(SNoTransaction);
+  Dec(FTransLevel);
+  if FTransLevel = 0 then
+    FTransaction.Commit;
+end;
+
+procedure TADOConnection.RollbackTrans;
+begin
+  if FTransLevel = 0 then
+    raise EADOError.Create(SNoTransaction);
+  FTransLevel := 0;
+  FTransaction.Rollback;
+end;
+
+function TADOConnection.GetInTransaction: Boolean;
+begin
+  Result := FTransLevel > 0;
+end;
+
+procedure TADOConnection.StatementDone;
+begin
+  if (FTransLevel = 0) and (FTransaction <> nil) and FTransaction.Active then
+    FTransaction.Commit;
+end;
+
+procedure TADOConnection.Execute(const CommandText: string);
+var
+  Dummy: Integer;
+begin
+  Execute(CommandText, Dummy);
+end;
+
+procedure TADOConnection.Execute(const CommandText: string; var RecordsAffected: Integer);
+var
+  Q: TSQLQuery;
+begin
+  Prepare;
+  Q := TSQLQuery.Create(nil);
+  try
+    Q.DataBase := FConnection;
+    Q.Transaction := FTransaction;
+    Q.ParamCheck := False;
+    Q.SQL.Text := CommandText;
+    try
+      Q.ExecSQL;
+      RecordsAffected := Q.RowsAffected;
+    finally
+      Q.Close;
+    end;
+  finally
+    Q.Free;
+  end;
+  StatementDone;
+end;
+
+{ TCustomADODataSet }
+
+constructor TCustomADODataSet.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FCommandTimeout := 30;
+  FLockType := ltOptimistic;
+  { Fetch every row at open: RecordCount is exact and the rows survive the commit that ends an
+    auto-committed statement. }
+  PacketRecords := -1;
+  Options := Options + [sqoKeepOpenOnCommit];
+end;
+
+procedure TCustomADODataSet.SetConnection(Value: TADOConnection);
+begin
+  if Value = FConnection then
+    Exit;
+  Close;
+  if FConnection <> nil then
+    FConnection.RemoveFreeNotification(Self);
+  FConnection := Value;
+  if FConnection <> nil then
+    FConnection.FreeNotification(Self);
+end;
+
+procedure TCustomADODataSet.Notification(AComponent: TComponent; Operation: TOperation);
+begin
+  inherited Notification(AComponent, Operation);
+  if (Operation = opRemove) and (AComponent = FConnection) then
+  begin
+    Close;
+    FConnection := nil;
+  end;
+end;
+
+function TCustomADODataSet.GetParameters: TParameters;
+begin
+  Result := TParameters(Params);
+end;
+
+function TCustomADODataSet.GetCommandText: string;
+begin
+  Result := SQL.Text;
+end;
+
+procedure TCustomADODataSet.SetCommandText(const Value: string);
+begin
+  SQL.Text := Value;
+end;
+
+procedure TCustomADODataSet.OpenCursor(InfoQuery: Boolean);
+begin
+  if FConnection = nil then
+    raise EADOError.CreateFmt(SNoConnection, [Name]);
+  FConnection.Prepare;
+  DataBase := FConnection.SQLConnection;
+  Transaction := FConnection.SQLTransaction;
+  inherited OpenCursor(InfoQuery);
+end;
+
+procedure TCustomADODataSet.DoAfterOpen;
+var
+  I: Integer;
+begin
+  for I := 0 to Fields.Count - 1 do
+    if Fields[I].DataType = ftAutoInc then
+      Fields[I].ProviderFlags := Fields[I].ProviderFlags + [pfRefreshOnInsert];
+  if FConnection <> nil then
+    FConnection.StatementDone;
+  inherited DoAfterOpen;
+end;
+
+procedure TCustomADODataSet.ApplyAtOnce;
+begin
+  try
+    ApplyUpdates(0);
+  except
+    { A row the database refused is not kept as if it were stored. }
+    CancelUpdates;
+    raise;
+  end;
+  FConnection.StatementDone;
+end;
+
+procedure TCustomADODataSet.Post;
+begin
+  inherited Post;
+  ApplyAtOnce;
+end;
+
+procedure TCustomADODataSet.Delete;
+begin
+  inherited Delete;
+  ApplyAtOnce;
+end;
+
+function TCustomADODataSet.ExecSQL: Integer;
+begin
+  if FConnection = nil then
+    raise EADOError.CreateFmt(SNoConnection, [Name]);
+  FConnection.Prepare;
+  DataBase := FConnection.SQLConnection;
+  Transaction := FConnection.SQLTransaction;
+  inherited ExecSQL;
+  Result := RowsAffected;
+  FConnection.StatementDone;
+end;
+
+procedure TCustomADODataSet.Clone(Source: TCustomADODataSet; LockType: TADOLockType);
+begin
+  Close;
+  Connection := Source.Connection;
+  SQL.Text := Source.SQL.Text;
+  Params.Assign(Source.Params);
+  if LockType <> ltUnspecified then
+    FLockType := LockType
+  else
+    FLockType := Source.LockType;
+  Open;
+end;
+
+{ TADOCommand }
+
+constructor TADOCommand.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FQuery := TSQLQuery.Create(nil);
+  FCommandTimeout := 30;
+  FCommandType := cmdText;
+end;
+
+destructor TADOCommand.Destroy;
+begin
+  FQuery.Free;
+  inherited Destroy;
+end;
+
+procedure TADOCommand.SetConnection(Value: TADOConnection);
+begin
+  if FConnection <> nil then
+    FConnection.RemoveFreeNotification(Self);
+  FConnection := Value;
+  if FConnection <> nil then
+    FConnection.FreeNotification(Self);
+end;
+
+procedure TADOCommand.Notification(AComponent: TComponent; Operation: TOperation);
+begin
+  inherited Notification(AComponent, Operation);
+  if (Operation = opRemove) and (AComponent = FConnection) then
+  begin
+    FQuery.Close;
+    FQuery.DataBase := nil;
+    FQuery.Transaction := nil;
+    FConnection := nil;
+  end;
+end;
+
+function TADOCommand.GetCommandText: string;
+begin
+  Result := FQuery.SQL.Text;
+end;
+
+procedure TADOCommand.SetCommandText(const Value: string);
+begin
+  FQuery.SQL.Text := Value;
+end;
+
+function TADOCommand.GetParameters: TParameters;
+begin
+  Result := TParameters(FQuery.Params);
+end;
+
+procedure TADOCommand.Execute;
+var
+  Dummy: Integer;
+begin
+  Execute(Dummy, Null);
+end;
+
+procedure TADOCommand.Execute(var RecordsAffected: Integer; const Parameters: Variant);
+begin
+  if FConnection = nil then
+    raise EADOError.CreateFmt(SNoConnection, [Name]);
+  FConnection.Prepare;
+  FQuery.DataBase := FConnection.SQLConnection;
+  FQuery.Transaction := FConnection.SQLTransaction;
+  try
+    FQuery.ExecSQL;
+    RecordsAffected := FQuery.RowsAffected;
+  finally
+    FQuery.Close;
+  end;
+  FConnection.StatementDone;
+end;
+
+end.
