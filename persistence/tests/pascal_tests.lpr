@@ -8,7 +8,8 @@ program pascal_tests;
 uses
   SysUtils, Classes, fpcunit, testregistry,
   test_support in 'test_support.pas',
-  adodb_test in 'adodb_test.pas';
+  adodb_test in 'adodb_test.pas',
+  cipher_test in 'cipher_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
