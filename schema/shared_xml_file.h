@@ -1,0 +1,80 @@
+#pragma once
+// One in-memory document per store file in the process. Every store instance opened on the same
+// file shares it, so the global store, dialogs and generators see each other's changes and never
+// overwrite them. Writes are whole-file and atomic; inside a batch they are deferred and done once.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/xml_document.h"
+
+namespace wf {
+
+class SharedXmlFile {
+public:
+    // The shared document of a file, loaded on first open. A file that fails to parse is moved
+    // aside by the XML layer and the document starts empty; loadResult() tells the caller.
+    static std::shared_ptr<SharedXmlFile> open(const std::filesystem::path& file);
+
+    SharedXmlFile(const SharedXmlFile&) = delete;
+    SharedXmlFile& operator=(const SharedXmlFile&) = delete;
+
+    xml::Document& document() { return doc_; }
+    const std::filesystem::path& path() const { return path_; }
+    const xml::Document::LoadResult& loadResult() const { return load_; }
+
+    // Records a change: writes the whole document now, or at the end of the outermost batch.
+    void changed();
+    void beginBatch() { ++batchDepth_; }
+    // Ends one batch level; the outermost one writes the file once when anything changed.
+    void endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    // Reloads the document when the file on disk changed since it was last read or written by
+    // this process (another program edited it). True when it reloaded.
+    bool refreshIfChangedOnDisk();
+
+    // Number of times the file was written by this process (diagnostics and tests).
+    std::uint64_t writeCount() const { return writes_; }
+    // Bumped whenever the document is replaced or changed in a way an index cannot follow.
+    std::uint64_t generation() const { return generation_; }
+    void invalidateIndexes() { ++generation_; }
+
+private:
+    explicit SharedXmlFile(std::filesystem::path file);
+    void write();
+    void rememberStamp();
+
+    std::filesystem::path path_;
+    xml::Document doc_;
+    xml::Document::LoadResult load_;
+    int batchDepth_ = 0;
+    bool dirty_ = false;
+    std::uint64_t writes_ = 0;
+    std::uint64_t generation_ = 0;
+    struct Stamp {
+        bool exists = false;
+        long long inode = 0, size = 0, mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp stampOf(const std::filesystem::path& file);
+    Stamp stamp_;
+};
+
+// RAII batch over a shared file: changes inside write the file once, when the scope ends.
+class XmlBatch {
+public:
+    explicit XmlBatch(std::shared_ptr<SharedXmlFile> file);
+    ~XmlBatch() noexcept(false);
+    XmlBatch(const XmlBatch&) = delete;
+    XmlBatch& operator=(const XmlBatch&) = delete;
+    // Ends the batch now so that a write error reaches the caller as an exception.
+    void commit();
+
+private:
+    std::shared_ptr<SharedXmlFile> file_;
+    bool open_ = true;
+};
+
+}  // namespace wf
