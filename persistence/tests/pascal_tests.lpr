@@ -9,7 +9,9 @@ uses
   SysUtils, Classes, fpcunit, testregistry,
   test_support in 'test_support.pas',
   adodb_test in 'adodb_test.pas',
-  cipher_test in 'cipher_test.pas';
+  cipher_test in 'cipher_test.pas',
+  dbsetting_test in 'dbsetting_test.pas',
+  xml_test in 'xml_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
