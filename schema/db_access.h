@@ -135,6 +135,7 @@ using Restrictions = std::vector<std::string>;
 struct ConnectOptions {
     int connectTimeoutSeconds = 5;  // how long opening may take
     int commandTimeoutSeconds = 5;  // per statement; 0 = no limit
+    std::string oracleOdbcDriver = "Oracle";  // the installed ODBC driver that serves Oracle sources
 };
 
 class Connection {
