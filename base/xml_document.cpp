@@ -30,13 +30,20 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Compares a stored (encoded) name with a logical one; most stored names hold no escape and are
+// compared as they are, which keeps lookups in large stores free of allocations.
+bool storedNameIs(std::string_view stored, std::string_view logical) {
+    if (stored.find("_x") == std::string_view::npos) return sameName(stored, logical);
+    return sameName(decodeName(stored), logical);
+}
+
 bool nodeNamed(const pugi::xml_node& node, std::string_view logical) {
-    return node.type() == pugi::node_element && sameName(decodeName(node.name()), logical);
+    return node.type() == pugi::node_element && storedNameIs(node.name(), logical);
 }
 
 pugi::xml_attribute findAttribute(const pugi::xml_node& node, std::string_view logical) {
     for (pugi::xml_attribute a : node.attributes())
-        if (sameName(decodeName(a.name()), logical)) return a;
+        if (storedNameIs(a.name(), logical)) return a;
     return {};
 }
 
@@ -246,13 +253,21 @@ Element Document::resetRoot(std::string_view name) {
 }
 
 void Document::loadBytes(std::string_view gbBytes) {
+    // A byte-order mark says UTF-8 beyond doubt (an editor saved the file so); everything else is
+    // GB2312 whatever the declaration says.
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     std::string text;
-    try {
-        text = gbToUtf8(gbBytes);
-    } catch (const EncodingError& e) {
-        throw XmlError(e.what());
+    if (gbBytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        text = gbBytes.substr(kUtf8Bom.size());
+        if (!isValidUtf8(text)) throw XmlError("invalid UTF-8 text after a byte-order mark");
+    } else {
+        try {
+            text = gbToUtf8(gbBytes);
+        } catch (const EncodingError& e) {
+            throw XmlError(e.what());
+        }
     }
-    // The bytes are GB2312 whatever the declaration says: parse the converted text as UTF-8.
+    // The declaration's encoding is not looked at: the text is UTF-8 by now.
     auto parsed = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result =
         parsed->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,

@@ -6,6 +6,7 @@
 // Element names are logical names: a name that is not a valid XML name (a blank, a leading digit,
 // "#", a character GB2312 cannot hold, ...) is encoded reversibly when written and decoded when read,
 // so any data-source, table or enumeration name round-trips; ordinary names are written unchanged.
+// Attribute names are treated the same way.
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -88,9 +89,10 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    // Loads a file. A missing or empty file leaves the document empty. A file that fails to parse is moved
-    // aside to a backup name (never overwritten later) and the document is left empty. The bytes are
-    // read as GB2312 whatever encoding the declaration names.
+    // Loads a file. A missing or empty file leaves the document empty. A file that fails to parse
+    // is moved aside to a backup name (never overwritten later) and the document is left empty.
+    // The bytes are read as GB2312 whatever encoding the declaration names (only a UTF-8
+    // byte-order mark makes them UTF-8). Raises FileError when the file exists but cannot be read.
     LoadResult loadFile(const std::filesystem::path& file);
     // Parses GB2312 bytes; raises XmlError when they are not well-formed.
     void loadBytes(std::string_view gbBytes);

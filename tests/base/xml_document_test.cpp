@@ -40,6 +40,9 @@ TEST(XmlDocument, ReadsGb2312WhateverTheDeclarationSays) {
         EXPECT_EQ(doc.root().attribute("名称"), "张三");
         EXPECT_EQ(doc.root().findChild("地址").text(), "北京");
     }
+    Document withBom;  // only a byte-order mark makes the bytes UTF-8
+    withBom.loadBytes("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GB2312\"?><客户 名称=\"张三\"/>");
+    EXPECT_EQ(withBom.root().attribute("名称"), "张三");
 }
 
 TEST(XmlDocument, ValuesRoundTripThroughFile) {
