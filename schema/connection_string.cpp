@@ -93,7 +93,14 @@ std::string quoteIfNeeded(const std::string& value) {
 
 }  // namespace
 
-std::vector<ConnStrPair> parseConnectionString(std::string_view s) {
+namespace {
+
+// Where each value stands in the original text (quotes included), for masking in place.
+struct Span {
+    size_t begin = 0, end = 0;
+};
+
+std::vector<ConnStrPair> parseWithSpans(std::string_view s, std::vector<Span>* spans) {
     std::vector<ConnStrPair> pairs;
     size_t i = 0;
     while (i < s.size()) {
@@ -101,7 +108,10 @@ std::vector<ConnStrPair> parseConnectionString(std::string_view s) {
         if (eq == std::string_view::npos || s[eq] == ';') {
             // A segment without "=" (or trailing text): keep it as a key with an empty value.
             std::string key = trimmed(s.substr(i, eq == std::string_view::npos ? eq : eq - i));
-            if (!key.empty()) pairs.push_back({key, {}});
+            if (!key.empty()) {
+                pairs.push_back({key, {}});
+                if (spans) spans->push_back({});  // nothing to mask
+            }
             if (eq == std::string_view::npos) break;
             i = eq + 1;
             continue;
@@ -110,6 +120,7 @@ std::vector<ConnStrPair> parseConnectionString(std::string_view s) {
         size_t j = eq + 1;
         while (j < s.size() && s[j] == ' ') ++j;
         std::string value;
+        Span span{j, j};
         if (j < s.size() && (s[j] == '"' || s[j] == '\'' || s[j] == '{')) {
             char close = s[j] == '{' ? '}' : s[j];
             bool closed = false;
@@ -129,19 +140,29 @@ std::vector<ConnStrPair> parseConnectionString(std::string_view s) {
             if (!closed) {
                 throw DbError("The connection string has an unclosed quote after \"" + key + "=\".");
             }
+            span.end = j;
             auto semi = s.find(';', j);
             j = semi == std::string_view::npos ? s.size() : semi;
         } else {
             auto semi = s.find(';', j);
             size_t end = semi == std::string_view::npos ? s.size() : semi;
             value = trimmed(s.substr(j, end - j));
+            span.end = end;
+            while (span.end > span.begin && s[span.end - 1] == ' ') --span.end;
             j = end;
         }
-        if (!key.empty()) pairs.push_back({key, value});
+        if (!key.empty()) {
+            pairs.push_back({key, value});
+            if (spans) spans->push_back(span);
+        }
         i = j + 1;
     }
     return pairs;
 }
+
+}  // namespace
+
+std::vector<ConnStrPair> parseConnectionString(std::string_view s) { return parseWithSpans(s, nullptr); }
 
 std::string joinConnectionString(const std::vector<ConnStrPair>& pairs) {
     std::string out;
@@ -163,19 +184,11 @@ std::string connStrValue(const std::vector<ConnStrPair>& pairs, std::initializer
 
 std::string maskPasswords(std::string_view connStr) {
     try {
-        auto pairs = parseConnectionString(connStr);
-        bool any = false;
-        for (auto& p : pairs) {
-            if (isPasswordKey(p.key)) {
-                p.value = "***";
-                any = true;
-            }
-        }
-        if (!any) return std::string(connStr);
-        std::string out;
-        for (const auto& p : pairs) {
-            if (!out.empty()) out += ';';
-            out += p.key + "=" + (p.value == "***" ? p.value : quoteIfNeeded(p.value));
+        std::vector<Span> spans;
+        auto pairs = parseWithSpans(connStr, &spans);
+        std::string out(connStr);
+        for (size_t i = pairs.size(); i-- > 0;) {
+            if (isPasswordKey(pairs[i].key) && spans[i].end > spans[i].begin) out.replace(spans[i].begin, spans[i].end - spans[i].begin, "***");
         }
         return out;
     } catch (const DbError&) {

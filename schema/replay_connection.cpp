@@ -218,7 +218,7 @@ std::shared_ptr<const ReplayScript> parseReplayScript(const std::string& text) {
             continue;
         }
         finishSql();
-        auto space = line.find(' ');
+        auto space = line.find_first_of(" \t");
         std::string directive = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
         std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
         if (directive == "sql") {
