@@ -1,6 +1,30 @@
+// wrenforge-cli [--data-dir DIR] COMMAND ...: exit status 0 on success, 1 when a command fails
+// (the message on stderr), 2 on bad usage.
+#include <exception>
 #include <iostream>
 
-int main() {
-    std::cout << "wrenforge-cli\n";
-    return 0;
+#include "apps/cli_commands.h"
+
+int main(int argc, char** argv) {
+    using namespace wf::cli;
+    CliContext context(std::cout, std::cerr);
+    CLI::App app{"Wrenforge: Delphi projects generated from database schemas"};
+    app.name("wrenforge-cli");
+    app.require_subcommand(1);
+    app.add_option("--data-dir", context.dataDirOption,
+                   "Directory of the project group, data sources and other stores");
+
+    registerProjectCommands(app, context);
+    registerDemoCommands(app, context);
+
+    try {
+        app.parse(argc, argv);
+        context.finish();
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+    return context.failed ? 1 : 0;
 }

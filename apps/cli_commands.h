@@ -1,0 +1,53 @@
+#pragma once
+// The command line: one registration function per command group, each in its own cli_*.cpp, all
+// sharing one CliContext. To add a group, declare its function here and call it in cli_main.cpp.
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace wf {
+class TAppGenerateSetups;
+}
+
+namespace wf::cli {
+
+// A failed command; the message is shown on stderr as it is and the exit status is 1.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CliContext {
+public:
+    CliContext(std::ostream& out, std::ostream& err);
+    ~CliContext();
+
+    std::ostream& out;
+    std::ostream& err;
+    std::optional<std::string> dataDirOption;  // --data-dir as given
+
+    // The data directory (created when missing), resolved on first use.
+    const std::filesystem::path& dataDir();
+    // The project group of the data directory, loaded on first use. A group file that could not be
+    // read is reported on err and makes the run fail, though the command still goes on.
+    TAppGenerateSetups& projects();
+    // Saves what the commands changed and releases the stores; errors raise.
+    void finish();
+
+    // Set when something went wrong that did not stop the command.
+    bool failed = false;
+
+private:
+    std::optional<std::filesystem::path> dataDir_;
+    std::unique_ptr<TAppGenerateSetups> projects_;
+};
+
+void registerProjectCommands(CLI::App& app, CliContext& context);
+void registerDemoCommands(CLI::App& app, CliContext& context);
+
+}  // namespace wf::cli

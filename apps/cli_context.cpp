@@ -1,0 +1,50 @@
+#include <filesystem>
+#include <ostream>
+
+#include "apps/cli_commands.h"
+#include "schema/app_generate_setups.h"
+#include "workbench/data_dir.h"
+
+namespace wf::cli {
+
+namespace {
+
+std::filesystem::path executablePath() {
+    std::error_code ec;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : path;
+}
+
+}  // namespace
+
+CliContext::CliContext(std::ostream& outStream, std::ostream& errStream) : out(outStream), err(errStream) {}
+
+CliContext::~CliContext() = default;
+
+const std::filesystem::path& CliContext::dataDir() {
+    if (!dataDir_) {
+        std::optional<std::filesystem::path> option;
+        if (dataDirOption) option = std::filesystem::path(*dataDirOption);
+        dataDir_ = resolveDataDir(option, executablePath());
+    }
+    return *dataDir_;
+}
+
+TAppGenerateSetups& CliContext::projects() {
+    if (!projects_) {
+        projects_ = std::make_unique<TAppGenerateSetups>(dataDir() / projectGroupFile());
+        if (!projects_->LastLoadError().empty()) {
+            err << projects_->LastLoadError() << '\n';
+            failed = true;
+        }
+    }
+    return *projects_;
+}
+
+void CliContext::finish() {
+    // Saving here rather than in the group's destructor lets a failed save reach the user.
+    if (projects_ && projects_->IsModified()) projects_->Save();
+    projects_.reset();
+}
+
+}  // namespace wf::cli
