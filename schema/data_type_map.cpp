@@ -77,13 +77,17 @@ private:
 };
 
 TDataTypeMap::TDataTypeMap(TDatabaseType kind, const fs::path& file)
-    : kind_(kind), file_(DataTypeMapFile::open(file)) {}
+    : kind_(kind), file_(file.empty() ? nullptr : DataTypeMapFile::open(file)) {}
 
 TDataTypeMap::~TDataTypeMap() = default;
 
-const fs::path& TDataTypeMap::FileName() const { return file_->file().path(); }
+const fs::path& TDataTypeMap::FileName() const {
+    static const fs::path none;
+    return file_ ? file_->file().path() : none;
+}
 
 std::string TDataTypeMap::DataTypeToMetaField(std::string_view dataType) const {
+    if (!file_) return DefaultMetaField(dataType);
     const auto& entries = file_->overrides(kind_);
     if (!entries.empty()) {
         auto it = entries.find(lowerAscii(dataType));
@@ -97,6 +101,7 @@ std::string TDataTypeMap::DefaultMetaField(std::string_view dataType) const {
 }
 
 bool TDataTypeMap::DeleteDataType(std::string_view dataType) {
+    if (!file_) return true;
     file_->file().refreshIfChangedOnDisk();
     xml::Element inner = file_->kindElement(kind_);
     if (inner && inner.removeAttribute(dataType)) {
@@ -107,6 +112,7 @@ bool TDataTypeMap::DeleteDataType(std::string_view dataType) {
 }
 
 bool TDataTypeMap::SetDataType(std::string_view dataType, std::string_view metaClass) {
+    if (!file_) return true;
     file_->file().refreshIfChangedOnDisk();
     file_->kindElementForWrite(kind_).setAttribute(dataType, metaClass);
     file_->file().invalidateIndexes();
@@ -116,6 +122,7 @@ bool TDataTypeMap::SetDataType(std::string_view dataType, std::string_view metaC
 
 std::vector<std::pair<std::string, std::string>> TDataTypeMap::Overrides() const {
     std::vector<std::pair<std::string, std::string>> result;
+    if (!file_) return result;
     file_->overrides(kind_);  // refreshes from disk when needed
     if (xml::Element inner = file_->kindElement(kind_))
         for (const auto& [name, value] : inner.attributes()) result.emplace_back(name, value);
@@ -123,6 +130,7 @@ std::vector<std::pair<std::string, std::string>> TDataTypeMap::Overrides() const
 }
 
 void TDataTypeMap::SaveRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+    if (!file_) return;
     XmlBatch batch(file_->sharedFile());
     for (const auto& [dataType, metaClass] : rows) {
         DeleteDataType(dataType);

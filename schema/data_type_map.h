@@ -19,7 +19,8 @@ inline constexpr std::string_view kDataTypeMapFileName = "DataTypeMapClasses.xml
 
 class TDataTypeMap {
 public:
-    // file: the override file, normally "DataTypeMapClasses.xml" in the data directory.
+    // file: the override file, normally "DataTypeMapClasses.xml" in the data directory; an empty
+    // path gives the built-in table alone.
     TDataTypeMap(TDatabaseType kind, const std::filesystem::path& file);
     ~TDataTypeMap();
 

@@ -129,6 +129,11 @@ std::optional<int> StrToMetaFieldClass(std::string_view name) {
     return std::nullopt;
 }
 
+bool IsNumericMetaField(std::string_view metaClass) {
+    const auto index = StrToMetaFieldClass(metaClass);
+    return index && *index >= 1 && *index <= 13;
+}
+
 const std::array<std::string_view, 25> MsSqlDataTypeArray = namesOf(kMsSqlRows);
 const std::array<std::string_view, 28> MsAccessDataTypeArray = namesOf(kMsAccessRows);
 const std::array<std::string_view, 29> OracleDataTypeArray = namesOf(kOracleRows);

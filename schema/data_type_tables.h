@@ -23,6 +23,8 @@ inline constexpr std::array<std::string_view, MetaFieldClassCount> cnstMetaField
 void GetMetaFieldClassStrings(std::vector<std::string>& list);
 // Index in cnstMetaFieldClasses of the class with that name (any case); nullopt when none.
 std::optional<int> StrToMetaFieldClass(std::string_view name);
+// True for the classes that hold numbers (TBoolF to TCurrencyF), whose values need no quotes.
+bool IsNumericMetaField(std::string_view metaClass);
 
 enum class TMsSqlDataType {
     MsSql_bigint, MsSql_binary, MsSql_bit, MsSql_char, MsSql_datetime, MsSql_decimal, MsSql_float,
