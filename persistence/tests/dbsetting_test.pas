@@ -86,6 +86,8 @@ end;
 
 procedure TDBSettingTest.SetUp;
 begin
+  { Only one settings object may exist; another test's may still be there. }
+  DBSetting.Free;
   FDir := TTempDir.Create;
   FRenames := TStringList.Create;
 end;

@@ -11,7 +11,9 @@ uses
   adodb_test in 'adodb_test.pas',
   cipher_test in 'cipher_test.pas',
   dbsetting_test in 'dbsetting_test.pas',
-  xml_test in 'xml_test.pas';
+  xml_test in 'xml_test.pas',
+  test_entities in 'test_entities.pas',
+  datapersistent_test in 'datapersistent_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
