@@ -6,6 +6,7 @@ program pascal_tests;
 {$mode delphi}{$H+}
 
 uses
+  {$IFDEF UNIX}cthreads,{$ENDIF}
   SysUtils, Classes, fpcunit, testregistry,
   test_support in 'test_support.pas',
   adodb_test in 'adodb_test.pas',
@@ -13,7 +14,10 @@ uses
   dbsetting_test in 'dbsetting_test.pas',
   xml_test in 'xml_test.pas',
   test_entities in 'test_entities.pas',
-  datapersistent_test in 'datapersistent_test.pas';
+  datapersistent_test in 'datapersistent_test.pas',
+  statement_test in 'statement_test.pas',
+  error_log_test in 'error_log_test.pas',
+  trace_test in 'trace_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
