@@ -15,6 +15,7 @@ uses
   xml_test in 'xml_test.pas',
   test_entities in 'test_entities.pas',
   datapersistent_test in 'datapersistent_test.pas',
+  statement_test in 'statement_test.pas',
   error_log_test in 'error_log_test.pas',
   trace_test in 'trace_test.pas';
 
