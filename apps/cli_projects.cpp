@@ -7,6 +7,7 @@
 
 #include "apps/cli_commands.h"
 #include "schema/app_generate_setups.h"
+#include "schema/text_case.h"
 #include "schema/windows_path.h"
 
 namespace wf::cli {
@@ -18,7 +19,7 @@ TAppGenerateSetup& findProject(TAppGenerateSetups& group, const std::string& nam
     if (TAppGenerateSetup* project = group.FindByFullName(name)) return *project;
     std::vector<TAppGenerateSetup*> matches;
     for (int i = 0; i < group.Count(); ++i)
-        if (winpath::sameText(group.Items(i).AppName(), name)) matches.push_back(&group.Items(i));
+        if (sameText(group.Items(i).AppName(), name)) matches.push_back(&group.Items(i));
     if (matches.size() == 1) return *matches.front();
     if (matches.empty()) throw ProjectError("未找到对应的工程,请检查工程属性.");
     std::string message = "more than one project is named " + name + "; use one of the full names:";

@@ -5,11 +5,10 @@
 
 #include "base/file_io.h"
 #include "schema/app_generate_setups.h"
+#include "schema/text_case.h"
 #include "schema/windows_path.h"
 
 namespace wf {
-
-using winpath::sameText;
 
 namespace {
 

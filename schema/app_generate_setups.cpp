@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "schema/text_case.h"
 #include "schema/windows_path.h"
 
 namespace wf {
-
-using winpath::sameText;
 
 TAppGenerateSetups::TAppGenerateSetups(std::filesystem::path fileName) : fileName_(std::move(fileName)) {
     if (!fileName_.empty()) LoadFromFile(fileName_);

@@ -3,6 +3,7 @@
 
 #include "base/xml_document.h"
 #include "schema/app_generate_setups.h"
+#include "schema/text_case.h"
 #include "schema/windows_path.h"
 
 namespace wf {
@@ -63,10 +64,10 @@ void TAppGenerateSetups::LoadFromFile(const std::filesystem::path& fileName) {
         modified_ = false;
     }
     const xml::Element root = doc.root();
-    if (result.status == xml::Document::LoadStatus::Loaded && root && winpath::sameText(root.name(), "Projects")) {
+    if (result.status == xml::Document::LoadStatus::Loaded && root && sameText(root.name(), "Projects")) {
         if (const xml::Element current = root.findChild("CurrentProject")) {
             const std::string name = current.attribute("CurrentProject");
-            if (!winpath::isBlank(name)) currentName_ = winpath::trim(name);
+            if (!winpath::isBlank(name)) currentName_ = trimmed(name);
         }
         if (const xml::Element dirs = root.findChild("DefaultAppDirs")) {
             for (const xml::Element& item : dirs.children()) {

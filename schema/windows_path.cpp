@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "schema/text_case.h"
+
 namespace wf::winpath {
 
 namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool isTrimmable(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
@@ -51,20 +49,7 @@ std::filesystem::path toNativePath(std::string_view path) {
     return std::filesystem::path(native);
 }
 
-bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
-
-std::string trim(std::string_view text) {
-    while (!text.empty() && isTrimmable(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isTrimmable(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
-bool isBlank(std::string_view text) { return trim(text).empty(); }
+bool isBlank(std::string_view text) { return trimmed(text).empty(); }
 
 bool isPlainFileName(std::string_view text) {
     // An empty text names no file at all; ":" would make the text a drive-relative path.
@@ -72,7 +57,7 @@ bool isPlainFileName(std::string_view text) {
 }
 
 std::string makeRelativePath(std::string_view target, std::string_view base) {
-    if (target.empty() || base.empty() || lowerAscii(target.front()) != lowerAscii(base.front()))
+    if (target.empty() || base.empty() || foldAscii(target.front()) != foldAscii(base.front()))
         return std::string(target);
 
     const std::vector<std::string> targetParts = split(target);

@@ -22,10 +22,7 @@ std::vector<std::string> split(std::string_view path);
 // The stored path as a path of this file system: every "\" becomes "/".
 std::filesystem::path toNativePath(std::string_view path);
 
-// ASCII letters compared without case; other bytes (Chinese text included) must match exactly.
-bool sameText(std::string_view a, std::string_view b);
-// Removes leading and trailing blanks and control characters.
-std::string trim(std::string_view text);
+// True when nothing but blanks and control characters is left after trimming.
 bool isBlank(std::string_view text);
 
 // True when text names a file without any directory or drive part.

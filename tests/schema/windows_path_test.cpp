@@ -1,4 +1,5 @@
 #include "schema/app_generate_setup.h"
+#include "schema/text_case.h"
 #include "schema/windows_path.h"
 #include "tests/support/test_support.h"
 
@@ -41,8 +42,8 @@ TEST(ProjectPaths, JoinAndSeparators) {
     EXPECT_EQ(winpath::join(R"(D:\apps)", "x"), R"(D:\apps\x)");
     EXPECT_EQ(winpath::withTrailingBackslash("/tmp/a/"), "/tmp/a/");
     EXPECT_EQ(winpath::toNativePath(R"(/tmp/a\source\bin\)"), std::filesystem::path("/tmp/a/source/bin/"));
-    EXPECT_TRUE(winpath::sameText("MyApp", "myAPP"));
-    EXPECT_FALSE(winpath::sameText("工程", "工程1"));
+    EXPECT_TRUE(sameText("MyApp", "myAPP"));
+    EXPECT_FALSE(sameText("工程", "工程1"));
 }
 
 }  // namespace wf
