@@ -414,17 +414,20 @@ private:
         return fromWide(buffer, std::min<size_t>(static_cast<size_t>(length) / sizeof(SQLWCHAR), 511));
     }
 
-    // Restriction text as an ODBC argument: null for "any".
-    static SQLWCHAR* arg(std::u16string& holder, const Restrictions& r, size_t index) {
-        if (index >= r.size() || r[index].empty()) return nullptr;
-        holder = toWide(r[index]);
+    // Restriction text as an ODBC argument: null for "any". Like the OLE DB rowsets, the catalogue
+    // calls stay within the current database unless a catalog is named.
+    SQLWCHAR* arg(std::u16string& holder, const Restrictions& r, size_t index, bool isCatalog = false) {
+        std::string value = index < r.size() ? r[index] : std::string();
+        if (value.empty() && isCatalog) value = defaultDatabase();
+        if (value.empty()) return nullptr;
+        holder = toWide(value);
         return wide(holder);
     }
 
     ResultSet catalogTables(const char* type, const Restrictions& r) {
         Statement stmt(requireOpen(), timeout_);
         std::u16string c, s, t, ty = toWide(type);
-        SQLWCHAR* cat = arg(c, r, 0);
+        SQLWCHAR* cat = arg(c, r, 0, true);
         SQLWCHAR* sch = arg(s, r, 1);
         SQLWCHAR* tab = arg(t, r, 2);
         stmt.check(SQLTablesW(stmt.handle(), cat, cat ? SQL_NTS : 0, sch, sch ? SQL_NTS : 0, tab, tab ? SQL_NTS : 0,
@@ -473,7 +476,7 @@ ResultSet OdbcConnection::schema(SchemaRowset rowset, const Restrictions& r) {
         case SchemaRowset::Columns: {
             Statement stmt(requireOpen(), timeout_);
             std::u16string c, s, t, col;
-            SQLWCHAR* cat = arg(c, r, 0);
+            SQLWCHAR* cat = arg(c, r, 0, true);
             SQLWCHAR* sch = arg(s, r, 1);
             SQLWCHAR* tab = arg(t, r, 2);
             SQLWCHAR* column = arg(col, r, 3);
@@ -505,7 +508,7 @@ ResultSet OdbcConnection::schema(SchemaRowset rowset, const Restrictions& r) {
             for (const auto& table : tables) {
                 Statement stmt(requireOpen(), timeout_);
                 std::u16string c, s, t = toWide(table);
-                SQLWCHAR* cat = arg(c, r, 0);
+                SQLWCHAR* cat = arg(c, r, 0, true);
                 SQLWCHAR* sch = arg(s, r, 1);
                 stmt.check(SQLPrimaryKeysW(stmt.handle(), cat, cat ? SQL_NTS : 0, sch, sch ? SQL_NTS : 0, wide(t), SQL_NTS),
                            "Listing primary keys");
@@ -521,10 +524,10 @@ ResultSet OdbcConnection::schema(SchemaRowset rowset, const Restrictions& r) {
         case SchemaRowset::ForeignKeys: {
             Statement stmt(requireOpen(), timeout_);
             std::u16string a, b, c, d, e, f;
-            SQLWCHAR* pkCat = arg(a, r, 0);
+            SQLWCHAR* pkCat = arg(a, r, 0, true);
             SQLWCHAR* pkSch = arg(b, r, 1);
             SQLWCHAR* pkTab = arg(c, r, 2);
-            SQLWCHAR* fkCat = arg(d, r, 3);
+            SQLWCHAR* fkCat = arg(d, r, 3, true);
             SQLWCHAR* fkSch = arg(e, r, 4);
             SQLWCHAR* fkTab = arg(f, r, 5);
             stmt.check(SQLForeignKeysW(stmt.handle(), pkCat, pkCat ? SQL_NTS : 0, pkSch, pkSch ? SQL_NTS : 0, pkTab,
