@@ -108,13 +108,22 @@ bool PascalIdentifierResolver::taken(const std::string& candidate) const {
 }
 
 std::string PascalIdentifierResolver::resolve(const std::string& name) {
+    return resolveWithCompanion(name, "");
+}
+
+std::string PascalIdentifierResolver::resolveWithCompanion(const std::string& name,
+                                                           const std::string& prefix) {
     const std::string base = identifierCharacters(name);
+    const auto clash = [&](const std::string& c) {
+        return taken(c) || (!prefix.empty() && taken(prefix + c));
+    };
     std::string candidate = base;
-    if (taken(candidate)) {
+    if (clash(candidate)) {
         candidate = base + "_";
-        for (int n = 2; taken(candidate); ++n) candidate = base + "_" + std::to_string(n);
+        for (int n = 2; clash(candidate); ++n) candidate = base + "_" + std::to_string(n);
     }
     used_.insert(upperAscii(candidate));
+    if (!prefix.empty()) used_.insert(upperAscii(prefix + candidate));
     if (candidate != name && warn_)
         warn_("名称 \"" + name + "\" 不是可用的 Pascal 标识符, 已改为 " + candidate);
     return candidate;

@@ -32,6 +32,16 @@ public:
     // The identifier for a data name; the same data name always resolves to one identifier only
     // when asked once, so callers keep the result.
     std::string resolve(const std::string& name);
+    // Like resolve, but prefix + identifier must be free too and is taken as well (a property and
+    // its field "F" + name live in one class).
+    std::string resolveWithCompanion(const std::string& name, const std::string& prefix);
+    bool isTaken(const std::string& candidate) const { return taken(candidate); }
+    // A copy of the scope (its names stay taken) for names declared inside it.
+    PascalIdentifierResolver innerScope(bool inheritedMembers) const {
+        PascalIdentifierResolver inner = *this;
+        inner.inheritedMembers_ = inheritedMembers;
+        return inner;
+    }
 
 private:
     bool taken(const std::string& candidate) const;
