@@ -3282,7 +3282,9 @@ begin
           if Target is TBlobF then
             TBlobF(Target).LoadBytes(Field.AsString)
           else if Field.IsNull then
-            Target.StoreValue(Null)
+            Target.StoreValue(Unassigned)
+          else if Target is TBinaryF then
+            Target.StoreValue(TBinaryF.BytesToHexText(Field.AsString))
           else
             Target.StoreValue(Field.Value);
           Target.SetOriginalValue;

@@ -16,6 +16,7 @@ uses
   test_entities in 'test_entities.pas',
   datapersistent_test in 'datapersistent_test.pas',
   statement_test in 'statement_test.pas',
+  runner_test in 'runner_test.pas',
   error_log_test in 'error_log_test.pas',
   trace_test in 'trace_test.pas';
 
