@@ -2257,7 +2257,7 @@ end;
 function TLookupList.KeyMatches(const A, B: Variant): Boolean;
 begin
   if IsBlank(A) or IsBlank(B) then
-    Result := VarIsNull(A) = VarIsNull(B) and (VarIsEmpty(A) = VarIsEmpty(B))
+    Result := (VarIsNull(A) = VarIsNull(B)) and (VarIsEmpty(A) = VarIsEmpty(B))
   else if FCaseSensitive then
     try
       Result := A = B;
@@ -2300,18 +2300,28 @@ begin
 end;
 
 function TLookupList.IndexOfKey(const AKey: Variant): Integer;
+var
+  I: Integer;
 begin
-  for Result := 0 to FItems.Count - 1 do
-    if KeyMatches(TLookupEntry(FItems[Result]).Key, AKey) then
+  for I := 0 to FItems.Count - 1 do
+    if KeyMatches(TLookupEntry(FItems[I]).Key, AKey) then
+    begin
+      Result := I;
       Exit;
+    end;
   Result := -1;
 end;
 
 function TLookupList.IndexOfValue(const AValue: Variant): Integer;
+var
+  I: Integer;
 begin
-  for Result := 0 to FItems.Count - 1 do
-    if KeyMatches(TLookupEntry(FItems[Result]).Value, AValue) then
+  for I := 0 to FItems.Count - 1 do
+    if KeyMatches(TLookupEntry(FItems[I]).Value, AValue) then
+    begin
+      Result := I;
       Exit;
+    end;
   Result := -1;
 end;
 

@@ -284,10 +284,15 @@ begin
 end;
 
 function TDBSetting.DBConnIndex(const AConnName: string): Integer;
+var
+  I: Integer;
 begin
-  for Result := 0 to High(FDBConnArray) do
-    if SameText(FDBConnArray[Result].ConnName, AConnName) then
+  for I := 0 to High(FDBConnArray) do
+    if SameText(FDBConnArray[I].ConnName, AConnName) then
+    begin
+      Result := I;
       Exit;
+    end;
   Result := -1;
 end;
 

@@ -338,10 +338,15 @@ begin
 end;
 
 function TXmlNode.IndexOfAttribute(const AName: string): Integer;
+var
+  I: Integer;
 begin
-  for Result := 0 to FAttrNames.Count - 1 do
-    if SameText(FAttrNames[Result], AName) then
+  for I := 0 to FAttrNames.Count - 1 do
+    if SameText(FAttrNames[I], AName) then
+    begin
+      Result := I;
       Exit;
+    end;
   Result := -1;
 end;
 
