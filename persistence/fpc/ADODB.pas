@@ -72,6 +72,9 @@ type
     procedure Execute(const CommandText: string; var RecordsAffected: Integer); overload;
     { Commits the work of a statement that ran outside BeginTrans, as ADO's auto-commit does. }
     procedure StatementDone;
+    { Ends the implicit transaction of a statement that failed outside BeginTrans, so that no
+      lock is left behind. }
+    procedure StatementFailed;
     { Makes sure the connection is open and a SQLDB transaction can run a statement. }
     procedure Prepare;
     property SQLConnection: TSQLConnection read FConnection;
@@ -403,6 +406,12 @@ begin
     FTransaction.Commit;
 end;
 
+procedure TADOConnection.StatementFailed;
+begin
+  if (FTransLevel = 0) and (FTransaction <> nil) and FTransaction.Active then
+    FTransaction.Rollback;
+end;
+
 procedure TADOConnection.Execute(const CommandText: string);
 var
   Dummy: Integer;
@@ -422,10 +431,15 @@ begin
     Q.ParamCheck := False;
     Q.SQL.Text := CommandText;
     try
-      Q.ExecSQL;
-      RecordsAffected := Q.RowsAffected;
-    finally
-      Q.Close;
+      try
+        Q.ExecSQL;
+        RecordsAffected := Q.RowsAffected;
+      finally
+        Q.Close;
+      end;
+    except
+      StatementFailed;
+      raise;
     end;
   finally
     Q.Free;
@@ -490,7 +504,12 @@ begin
   FConnection.Prepare;
   DataBase := FConnection.SQLConnection;
   Transaction := FConnection.SQLTransaction;
-  inherited OpenCursor(InfoQuery);
+  try
+    inherited OpenCursor(InfoQuery);
+  except
+    FConnection.StatementFailed;
+    raise;
+  end;
 end;
 
 procedure TCustomADODataSet.DoAfterOpen;
@@ -512,6 +531,7 @@ begin
   except
     { A row the database refused is not kept as if it were stored. }
     CancelUpdates;
+    FConnection.StatementFailed;
     raise;
   end;
   FConnection.StatementDone;
@@ -536,7 +556,12 @@ begin
   FConnection.Prepare;
   DataBase := FConnection.SQLConnection;
   Transaction := FConnection.SQLTransaction;
-  inherited ExecSQL;
+  try
+    inherited ExecSQL;
+  except
+    FConnection.StatementFailed;
+    raise;
+  end;
   Result := RowsAffected;
   FConnection.StatementDone;
 end;
@@ -621,10 +646,15 @@ begin
   FQuery.DataBase := FConnection.SQLConnection;
   FQuery.Transaction := FConnection.SQLTransaction;
   try
-    FQuery.ExecSQL;
-    RecordsAffected := FQuery.RowsAffected;
-  finally
-    FQuery.Close;
+    try
+      FQuery.ExecSQL;
+      RecordsAffected := FQuery.RowsAffected;
+    finally
+      FQuery.Close;
+    end;
+  except
+    FConnection.StatementFailed;
+    raise;
   end;
   FConnection.StatementDone;
 end;

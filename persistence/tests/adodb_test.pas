@@ -29,6 +29,7 @@ type
     procedure CloneOpensTheSameRows;
     procedure LockedDatabaseFailsAfterTimeout;
     procedure RefusedRowIsNotKept;
+    procedure FailedStatementLeavesNoLock;
   end;
 
 implementation
@@ -318,6 +319,47 @@ begin
     AssertEquals(2, CountRows(FConn, '1=1'));
   finally
     Q.Free;
+  end;
+end;
+
+procedure TADODBTest.FailedStatementLeavesNoLock;
+var
+  Other: TADOConnection;
+  Q: TADOQuery;
+begin
+  FConn.Execute('insert into Item (ID, Name) values (1, ''first'')');
+  Other := NewConnection;
+  Q := TADOQuery.Create(nil);
+  try
+    Other.CommandTimeout := 0;
+    try
+      FConn.Execute('insert into Item (ID, Name) values (1, ''again'')');
+      Fail('a taken key was stored');
+    except
+      on E: EDatabaseError do ;
+    end;
+    Q.Connection := FConn;
+    Q.SQL.Text := 'insert into Item (ID, Name) values (:ID, ''again'')';
+    Q.Parameters.ParamByName('ID').Value := 1;
+    try
+      Q.ExecSQL;
+      Fail('a taken key was stored');
+    except
+      on E: EDatabaseError do ;
+    end;
+    Q.SQL.Text := 'select * from Nowhere';
+    try
+      Q.Open;
+      Fail('a missing table opened');
+    except
+      on E: EDatabaseError do ;
+    end;
+    { Another connection can write at once. }
+    Other.Execute('insert into Item (Name) values (''second'')');
+    AssertEquals(2, CountRows(Other, '1=1'));
+  finally
+    Q.Free;
+    Other.Free;
   end;
 end;
 
