@@ -28,6 +28,7 @@ type
     procedure WhereConditionsAreJoined;
     procedure ValuesOfStatements;
     procedure MissingObjectIsRefused;
+    procedure ObjectsOverSeveralTables;
     procedure SQLiteFormsRunOnAFile;
     procedure HostileValuesFindNothingAndHarmNothing;
   end;
@@ -305,6 +306,42 @@ begin
     AssertEquals('TSqlStatement.GetSignClass缺少实体对象.:FPersistentObjectObj', Msg);
   finally
     Stmt.Free;
+  end;
+end;
+
+procedure TStatementTest.ObjectsOverSeveralTables;
+var
+  Item: TTestItem;
+  Stmt: TSqlStatement;
+  I: Integer;
+begin
+  Item := NewTestItem(KindConnNames[MsSqlServer]);
+  try
+    { Code lives in table Codes and refers to the item's key. }
+    Item.Code.TableName := 'Codes';
+    Item.ID.RegChildRelation(Item.Code);
+    Item.Code.RegFatherRelation(Item.ID);
+    for I := 0 to Item.MemberCount - 1 do
+      Item.Members[I].Visible := (Item.Members[I] = Item.Name) or (Item.Members[I] = Item.Code);
+    Item.ID.Value := 4;
+    Item.Code.Value := 'c';
+    Item.Name.Value := 'n';
+    for I := 0 to 2 do
+    begin
+      case I of
+        0: Item.SetState(posInserted);
+        1: Item.SetLoadedState;
+        2: Item.SetState(posDeleted);
+      end;
+      Stmt := TSqlStatementFactory.CreateSqlStatement(Item);
+      try
+        WriteLn('[', Stmt.GetSQLStr, ']');
+      finally
+        Stmt.Free;
+      end;
+    end;
+  finally
+    Item.Free;
   end;
 end;
 
