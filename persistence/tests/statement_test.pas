@@ -310,6 +310,15 @@ begin
 end;
 
 procedure TStatementTest.ObjectsOverSeveralTables;
+const
+  { The insert leaves out the table Code refers to; the select joins the tables by the relation. }
+  Expected: array[0..2] of string = (
+    'insert into Codes' + CRLF + '(Codes.Code)' + CRLF + 'values (' + CRLF + '''c''' + CRLF + ')',
+    'select Codes.Code as Code' + CRLF + '     ,Item.Name as Name' + CRLF + 'from Item' + CRLF +
+      '     ,Codes' + CRLF + 'where (Item.ID=Codes.Code)' + CRLF + '     and (Item.Name=''n'')' +
+      CRLF + '     and (Codes.Code=''c'')',
+    'delete from Item' + CRLF + 'where (Item.ID=4);' + CRLF + 'delete from Codes' + CRLF +
+      'where (Codes.Code=''c'')');
 var
   Item: TTestItem;
   Stmt: TSqlStatement;
@@ -335,7 +344,7 @@ begin
       end;
       Stmt := TSqlStatementFactory.CreateSqlStatement(Item);
       try
-        WriteLn('[', Stmt.GetSQLStr, ']');
+        AssertEquals(Expected[I], Stmt.GetSQLStr);
       finally
         Stmt.Free;
       end;
