@@ -36,7 +36,7 @@ public:
     // The project group of the data directory, loaded on first use. A group file that could not be
     // read is reported on err and makes the run fail, though the command still goes on.
     TAppGenerateSetups& projects();
-    // Saves what the commands changed and releases the stores; errors raise.
+    // Releases the stores once the command has run.
     void finish();
 
     // Set when something went wrong that did not stop the command.
@@ -49,5 +49,6 @@ private:
 
 void registerProjectCommands(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);
+void registerSchemaCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

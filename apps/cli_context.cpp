@@ -42,8 +42,8 @@ TAppGenerateSetups& CliContext::projects() {
 }
 
 void CliContext::finish() {
-    // Saving here rather than in the group's destructor lets a failed save reach the user.
-    if (projects_ && projects_->IsModified()) projects_->Save();
+    // Commands that change the group save at once (Add, Remove), where a failure reaches the user;
+    // what is left is the group's own closing save, which must not fail a read-only command.
     projects_.reset();
 }
 
