@@ -1,9 +1,54 @@
+// wrenforge [--data-dir DIR]: the workbench window.
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <exception>
+#include <optional>
+
+#include "schema/app_generate_setups.h"
+#include "workbench/data_dir.h"
+#include "workbench/ui/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Wrenforge"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Wrenforge: Delphi projects generated from database schemas"));
+    parser.addHelpOption();
+    const QCommandLineOption dataDirOption(
+        QStringLiteral("data-dir"), QStringLiteral("Directory of the project group, data sources and other stores"),
+        QStringLiteral("DIR"));
+    parser.addOption(dataDirOption);
+    parser.process(app);
+
+    std::filesystem::path dataDir;
+    try {
+        std::optional<std::filesystem::path> option;
+        if (parser.isSet(dataDirOption)) option = parser.value(dataDirOption).toStdString();
+        dataDir = wf::resolveDataDir(option, QCoreApplication::applicationFilePath().toStdString());
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Wrenforge"), QString::fromStdString(e.what()));
+        return 1;
+    }
+
+    // The group outlives the window, which listens to it.
+    wf::TAppGenerateSetups projects(dataDir / wf::projectGroupFile());
+
+    wf::ui::MainWindow::Options options;
+    options.settingsFile = dataDir / wf::iniFile();
+    options.projects = &projects;
+    options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    wf::ui::MainWindow window(options);
+    window.show();
+
+    const QStringList problems = window.loadProblems();
+    if (!problems.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, problems] {
+            QMessageBox::warning(&window, QStringLiteral("Wrenforge"), problems.join(QLatin1Char('\n')));
+        });
+    }
     return app.exec();
 }
