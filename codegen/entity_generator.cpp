@@ -58,6 +58,24 @@ bool isNumberLiteral(std::string v) {
     return i == v.size();
 }
 
+// The text of a quoted default: databases report string defaults as SQL literals with their
+// quotes doubled ('O''Brien'), which must not be doubled a second time.
+std::string sqlStringContent(const std::string& quoted) {
+    const std::string inner = quoted.substr(1, quoted.size() - 2);
+    std::string text;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '\'') {
+            text += inner[i];
+        } else if (i + 1 < inner.size() && inner[i + 1] == '\'') {
+            text += '\'';
+            ++i;
+        } else {
+            return inner;  // a lone quote: not a literal, keep the text as it is
+        }
+    }
+    return text;
+}
+
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (sameText(name, n)) return true;
@@ -68,7 +86,7 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 
 std::string defaultValueCode(const std::string& metaClass, const std::string& value) {
     std::string v = value;
-    if (v.size() > 1 && v.front() == '\'' && v.back() == '\'') v = v.substr(1, v.size() - 2);
+    if (v.size() > 1 && v.front() == '\'' && v.back() == '\'') v = sqlStringContent(v);
     if (isOneOf(metaClass, {"TStringF", "TBinaryF", "TTextF"})) return "'" + pascalStringBody(v) + "'";
     if (sameText(metaClass, "TDateTimeF")) return "StrToDateTimeDef('" + pascalStringBody(v) + "',Now)";
     if (sameText(metaClass, "TDateF")) return "StrToDateDef('" + pascalStringBody(v) + "',Date)";

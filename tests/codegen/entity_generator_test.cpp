@@ -78,6 +78,8 @@ TEST(EntityGenerator, DefaultsBecomeLiteralsOfTheFieldTypeOrNothing) {
     const Case cases[] = {
         {"TStringF", "'abc'", "'abc'"},
         {"TStringF", "O'Brien", "'O''Brien'"},
+        {"TStringF", "'O''Brien'", "'O''Brien'"},
+        {"TStringF", "'a'b'", "'a''b'"},
         {"TTextF", "a\r\nb", "'a'#13#10'b'"},
         {"TDateTimeF", "(getdate())", "StrToDateTimeDef('(getdate())',Now)"},
         {"TDateF", "'2012-10-14'", "StrToDateDef('2012-10-14',Date)"},
