@@ -18,7 +18,9 @@ uses
   statement_test in 'statement_test.pas',
   runner_test in 'runner_test.pas',
   error_log_test in 'error_log_test.pas',
-  trace_test in 'trace_test.pas';
+  trace_test in 'trace_test.pas',
+  hash_table_test in 'hash_table_test.pas',
+  ado_pool_test in 'ado_pool_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
