@@ -55,19 +55,37 @@ std::string encodeName(std::string_view logical) {
     if (logical.empty()) return std::string(kEmptyName);
     if (!isValidUtf8(logical)) throw XmlError("name is not valid UTF-8 text");
     const bool allGb = isGbEncodable(logical);
+
+    // Whether the character at pos is written as an escape (or is a "_"), i.e. whether its
+    // written form starts with "_".
+    auto escaped = [&](size_t pos) {
+        size_t next = pos;
+        const char32_t c = nextCodePoint(logical, next);
+        if (!(pos == 0 ? isNameStart(c) : isNameChar(c))) return true;
+        return c >= 0x80 && !allGb && !isGbEncodable(logical.substr(pos, next - pos));
+    };
+    auto writtenWithUnderscore = [&](size_t pos) {
+        return pos < logical.size() && (logical[pos] == '_' || escaped(pos));
+    };
+    // A literal "_x" + hex digits that the written form would close with "_" reads as an escape.
+    auto mistakable = [&](size_t pos) {
+        if (pos == 0 && logical == kEmptyName) return true;
+        if (logical.substr(pos, 2) != "_x") return false;
+        size_t hex = 0;
+        while (hex < 8 && pos + 2 + hex < logical.size() && isHex(logical[pos + 2 + hex])) ++hex;
+        return (hex >= 4 && writtenWithUnderscore(pos + 6)) || (hex == 8 && writtenWithUnderscore(pos + 10));
+    };
+
     std::string out;
     out.reserve(logical.size());
     size_t pos = 0;
     while (pos < logical.size()) {
         const size_t start = pos;
         const char32_t c = nextCodePoint(logical, pos);
-        bool plain = start == 0 ? isNameStart(c) : isNameChar(c);
-        if (plain && c == '_' && (escapeLength(logical, start) > 0 || logical == kEmptyName)) plain = false;
-        if (plain && c >= 0x80 && !allGb) plain = isGbEncodable(logical.substr(start, pos - start));
-        if (plain)
-            out.append(logical.substr(start, pos - start));
-        else
+        if (escaped(start) || (c == '_' && mistakable(start)))
             appendEscape(out, c);
+        else
+            out.append(logical.substr(start, pos - start));
     }
     return out;
 }

@@ -72,7 +72,7 @@ TEST(XmlDocument, HostileNamesRoundTripAndKeepTheFileWellFormed) {
     const std::vector<std::string> names = {
         "Customer",    "my table",   "1st",       "#temp",   "a\"b'c", "x<y>z",    "客户表",
         "\xF0\x9F\x98\x80", "\xE2\x82\xAC", "",  "_x0041_", "_x0001F600_", "_x_", "a:b", "-lead",
-        "trail.", "tab\there", "_xZZ_",
+        "trail.", "tab\there", "_xZZ_", "_x0041#", "_x00410041 ", "a_x_", "_x0041_x0042_",
     };
     TempDir dir;
     Document doc;
@@ -96,7 +96,8 @@ TEST(XmlDocument, OrdinaryNamesAreWrittenUnchanged) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Customer", "Customer"}, {"客户表", "客户表"},   {"a-b.c_d", "a-b.c_d"},     {"max_x", "max_x"},
         {"1st", "_x0031_st"},     {"my table", "my_x0020_table"}, {"", "_x_"}, {"_x0041_", "_x005F_x0041_"},
-        {"\xF0\x9F\x98\x80", "_x0001F600_"},
+        {"\xF0\x9F\x98\x80", "_x0001F600_"}, {"pos_xABCD", "pos_xABCD"},
+        {"_x0041#", "_x005F_x0041_x0023_"},
     };
     for (const auto& [logical, encoded] : cases) {
         EXPECT_EQ(encodeName(logical), encoded) << logical;
