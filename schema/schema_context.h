@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "schema/database_type.h"
+#include "schema/object_chooser.h"
 
 namespace wf {
 
@@ -35,6 +36,10 @@ struct SchemaContext {
     TDatabaseType dbType = TDatabaseType::MsSqlServer;
     // Store that tables and fields load their annotations from and save them to; may be null.
     TPropertyPersist* propertyStore = nullptr;
+    // The program's settings file (".ini"), where readers keep their switches; empty: none kept.
+    std::filesystem::path iniFile;
+    // Asks which tables or views to read where a catalogue may be large; empty: read them all.
+    ObjectChooser chooseObjects;
 
     std::filesystem::path dataTypeMapFile() const { return dataDir / "DataTypeMapClasses.xml"; }
     std::filesystem::path propertyPersistFile() const { return dataDir / "PropertyPersist.xml"; }
