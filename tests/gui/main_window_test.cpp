@@ -97,6 +97,25 @@ TEST(MainWindowDocks, LayoutIsWrittenBackWhenTheWindowGoesAway) {
     EXPECT_EQ(ini.readString("OutputOptions", "Keep", ""), "yes");
 }
 
+TEST(MainWindowDocks, DockSiteWidthsApplyOnceTheObjectPageShowsAndAreSavedBack) {
+    Workbench wb(
+        "[Favroite]\r\nMainFormState=0\r\nMainFormWidth=1000\r\nMainFormHeight=600\r\nRightDockWidth=280\r\n"
+        "LeftDockWidth=150\r\n[PropertyWin]\r\nDockSite=3\r\n[OutputWin]\r\nDockSite=3\r\n"
+        "[ResultWin]\r\nDockSite=2\r\n");
+    MainWindow& w = *wb.window;
+    w.show();
+    QTest::qWait(400);  // the stored state and widths follow the start-up timer
+    EXPECT_EQ(w.geometry().width(), 1000);
+    w.pages()->setCurrentWidget(w.objectPage());
+    QTest::qWait(50);
+    EXPECT_NEAR(w.outputPanel()->width(), 280, 8);
+    EXPECT_NEAR(w.resultPanel()->width(), 150, 8);
+    wb.window.reset();
+    const IniFile ini = wb.reread();
+    EXPECT_NEAR(ini.readInteger("Favroite", "RightDockWidth", 0), 280, 8);
+    EXPECT_NEAR(ini.readInteger("Favroite", "LeftDockWidth", 0), 150, 8);
+}
+
 TEST(MainWindowRecent, FortyProjectsFillTheSubmenuWithHotkeyCaptions) {
     Workbench wb("", 40);
     MainWindow& w = *wb.window;

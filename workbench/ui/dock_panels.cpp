@@ -199,7 +199,8 @@ void ResultPanel::appendLine(const QString& line) {
 
 void ResultPanel::setAutoHide(bool on) {
     autoHide_ = on;
-    log_->setVisible(!on);
+    // Collapsed rather than hidden, so the panel keeps the width of its dock site.
+    log_->setMaximumHeight(on ? 0 : QWIDGETSIZE_MAX);
 }
 
 }  // namespace wf::ui

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 #include <ctime>
 
 #include "base/ini_file.h"
@@ -114,6 +115,9 @@ void MainWindow::buildPages() {
     pages_->addTab(objectPage_, QStringLiteral("对象列表"));
     setCentralWidget(pages_);
     connect(startPage_, &StartPage::openProjectRequested, this, &MainWindow::openProjectRequested);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        if (dockWidthsPending_ && pages_->currentWidget() == objectPage_) applyDockSiteWidths();
+    });
 }
 
 void MainWindow::buildDockPanels() {
@@ -309,10 +313,13 @@ PanelPlacement MainWindow::placementOf(QDockWidget* dock) const {
 }
 
 int MainWindow::dockSiteWidth(Qt::DockWidgetArea area) const {
+    // A tab in the background keeps a stale size; the site is as wide as its widest panel.
+    int width = 0;  // stays 0 when the site holds nothing and so is hidden
     for (QDockWidget* d : objectPage_->findChildren<QDockWidget*>()) {
-        if (!d->isHidden() && !d->isFloating() && objectPage_->dockWidgetArea(d) == area) return d->width();
+        if (!d->isHidden() && !d->isFloating() && objectPage_->dockWidgetArea(d) == area)
+            width = std::max(width, d->width());
     }
-    return 0;  // the site holds nothing and so is hidden
+    return width;
 }
 
 void MainWindow::applyDockSiteWidth(Qt::DockWidgetArea area, int width) {
@@ -412,6 +419,16 @@ void MainWindow::afterFirstShow() {
         setGeometry(settings_.mainFormLeft, settings_.mainFormTop, settings_.mainFormWidth, settings_.mainFormHeight);
         break;
     }
+    applyDockSiteWidths();
+}
+
+void MainWindow::applyDockSiteWidths() {
+    // Dock sites of a hidden page have no size to share out yet; the widths wait for the page.
+    if (!objectPage_->isVisible()) {
+        dockWidthsPending_ = true;
+        return;
+    }
+    dockWidthsPending_ = false;
     applyDockSiteWidth(Qt::LeftDockWidgetArea, settings_.leftDockWidth);
     applyDockSiteWidth(Qt::RightDockWidgetArea, settings_.rightDockWidth);
 }

@@ -111,6 +111,7 @@ private:
     PanelPlacement placementOf(QDockWidget* dock) const;
     int dockSiteWidth(Qt::DockWidgetArea area) const;
     void applyDockSiteWidth(Qt::DockWidgetArea area, int width);
+    void applyDockSiteWidths();
     void refreshWindowChecks();
     void togglePanel(QDockWidget* dock);
     void toggleResultPanel();
@@ -145,6 +146,7 @@ private:
     int progressTotal_ = 0;
     int progressPosition_ = 0;
     bool shownOnce_ = false;
+    bool dockWidthsPending_ = false;  // the object page was hidden when the widths were due
     bool exiting_ = false;
     bool layoutSaved_ = false;
     Qt::WindowStates lastUnminimizedState_ = Qt::WindowNoState;
