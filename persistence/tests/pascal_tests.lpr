@@ -20,7 +20,9 @@ uses
   error_log_test in 'error_log_test.pas',
   trace_test in 'trace_test.pas',
   hash_table_test in 'hash_table_test.pas',
-  ado_pool_test in 'ado_pool_test.pas';
+  ado_pool_test in 'ado_pool_test.pas',
+  oid_generator_test in 'oid_generator_test.pas',
+  db_adapter_test in 'db_adapter_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
