@@ -50,5 +50,6 @@ private:
 void registerProjectCommands(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
+void registerSchemaCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

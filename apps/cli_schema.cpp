@@ -1,0 +1,112 @@
+// schema PROJECT: opens the project's data source and prints its tables and views, each with its
+// fields: name, business name, database type, meta class, key and read-only marks.
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/cli_commands.h"
+#include "base/cipher_settings.h"
+#include "base/gb2312.h"
+#include "schema/app_generate_setups.h"
+#include "schema/db_object_factory.h"
+#include "schema/db_setting.h"
+#include "schema/property_persist.h"
+#include "schema/schema_context.h"
+#include "schema/text_case.h"
+
+namespace wf::cli {
+
+namespace {
+
+// PROJECT is a full name, or a project name that no other project of the group shares.
+TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& name) {
+    if (TAppGenerateSetup* project = group.FindByFullName(name)) return *project;
+    TAppGenerateSetup* match = nullptr;
+    for (int i = 0; i < group.Count(); ++i) {
+        if (!sameText(group.Items(i).AppName(), name)) continue;
+        if (match) throw CommandError("more than one project is named " + name + "; use its full name");
+        match = &group.Items(i);
+    }
+    if (!match) throw CommandError("未找到对应的工程,请检查工程属性.");
+    return *match;
+}
+
+std::string marksOf(const TFieldProperty& field) {
+    std::string marks;
+    const auto add = [&marks](const char* mark) { marks += (marks.empty() ? "" : ",") + std::string(mark); };
+    if (field.IsPrimaryKey()) add("key");
+    if (field.IsAutoIncrement()) add("auto");
+    if (field.IsReadonly()) add("read-only");
+    return marks;
+}
+
+// Columns padded by their GB2312 width, so Chinese names line up in a console.
+void printRows(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<int> widths;
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths.push_back(0);
+            widths[c] = std::max(widths[c], gbWidth(row[c]));
+        }
+    for (const auto& row : rows) {
+        std::string line = "  ";
+        for (size_t c = 0; c < row.size(); ++c) {
+            line += row[c];
+            if (c + 1 < row.size()) line += std::string(static_cast<size_t>(widths[c] - gbWidth(row[c]) + 2), ' ');
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << '\n';
+    }
+}
+
+void printSchema(std::ostream& out, const TDBObject& reader) {
+    for (const TTableProperty* table : reader.Tables()) {
+        out << (table->IsView() ? "view " : "table ") << table->TableName();
+        if (table->BizName != table->TableName()) out << "  " << table->BizName;
+        out << '\n';
+        std::vector<std::vector<std::string>> rows;
+        for (const TFieldProperty* field : table->FieldProperties)
+            rows.push_back({field->Name(), field->BizName(), field->DataType.empty() ? "-" : field->DataType,
+                            field->BaseClassName(), marksOf(*field)});
+        printRows(out, rows);
+    }
+}
+
+void showSchema(CliContext& context, const std::string& projectName) {
+    const TAppGenerateSetup& project = projectNamed(context.projects(), projectName);
+    const std::string connName = project.ConnName();
+    const auto& dataDir = context.dataDir();
+    TDBSetting settings(dataDir / "DBConfig.xml", loadCipherSettings(dataDir / CipherSettingsFileName));
+    if (!settings.LoadMessage().empty()) context.err << settings.LoadMessage() << '\n';
+    TDBConnRec source;
+    if (!settings.GetDBConn(connName, source))
+        throw CommandError("无法连接当前工程数据源.\n" + connName + ": no such data source");
+
+    TPropertyPersist store(connName, dataDir / kPropertyPersistFileName);
+    if (!store.LoadResult().message.empty()) {
+        context.err << store.LoadResult().message << '\n';
+        context.failed = true;
+    }
+    const SchemaContext schema{dataDir, connName, source.DBType, &store};
+    auto reader = TDBObjectFactory::CreateDBObject(source.DBType, source.ConnStr, nullptr, &schema);
+    if (!reader->ConnStrReady()) throw CommandError("无法连接当前工程数据源.\n" + reader->LastError());
+    if (reader->LastError() == sDBNotSupported) throw CommandError(reader->LastError());
+    printSchema(context.out, *reader);
+    if (!reader->LastError().empty()) {
+        context.err << reader->LastError() << '\n';
+        context.failed = true;
+    }
+}
+
+}  // namespace
+
+void registerSchemaCommands(CLI::App& app, CliContext& context) {
+    auto name = std::make_shared<std::string>();
+    CLI::App* schema = app.add_subcommand("schema", "Tables and views of a project's data source, with annotations");
+    schema->add_option("PROJECT", *name, "Full name, or the project name when it is unique")->required();
+    schema->callback([&context, name] { showSchema(context, *name); });
+}
+
+}  // namespace wf::cli
