@@ -53,6 +53,31 @@ int append(std::vector<std::string>& list, const std::vector<std::string>& files
     return static_cast<int>(files.size());
 }
 
+// Units of our runtime that the listed ones use but no entry names (the cipher settings unit,
+// for one): without them the carried sources would not compile.
+int appendUnlistedSources(std::vector<std::string>& list) {
+    const auto listed = [&list](const std::string& name) {
+        for (const auto& f : list)
+            if (sameText(f, name)) return true;
+        for (const auto& f : kSourceFiles)
+            if (sameText(f, name)) return true;
+        return false;
+    };
+    int added = 0;
+    for (const EmbeddedFile& f : embeddedFiles()) {
+        if (f.type != "PAS" || f.name.rfind("A_", 0) == 0) continue;
+        const std::string name(f.fileName);
+        bool known = listed(name);
+        for (const auto* group : {&kFrameSourceFiles, &kCompiledUnits, &kRuntimeUnits})
+            for (const auto& entry : *group)
+                known = known || sameText(baseName(entry), f.name);
+        if (known) continue;
+        list.push_back(name);
+        ++added;
+    }
+    return added;
+}
+
 }  // namespace
 
 std::string supportGroupCaption(int group) {
@@ -75,6 +100,7 @@ int GetSupportFiles(std::vector<std::string>& list, int group, const TAppGenerat
     if (group == sgAll || group == sgCompiledUnits) {
         added += append(list, kCompiledUnits);
         if (!frames) added += append(list, kRuntimeUnits);
+        added += appendUnlistedSources(list);
     }
     if (group == sgAll || group == sgComponentArchives) added += append(list, kComponentArchives);
     if (group == sgAll || group == sgUpgrade) added += append(list, kUpgradeFiles);

@@ -14,6 +14,7 @@ foreach(path IN LISTS files)
   string(SUBSTRING "${file_name}" 0 ${dot} base)
   math(EXPR ext_start "${dot} + 1")
   string(SUBSTRING "${file_name}" ${ext_start} -1 ext)
+  set(original "${file_name}")
   string(TOUPPER "${base}" base)
   string(TOUPPER "${ext}" ext)
   file(READ "${path}" hex HEX)
@@ -21,7 +22,7 @@ foreach(path IN LISTS files)
   math(EXPR size "${hex_length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
   string(APPEND arrays "static const char d${index}[] = {${bytes}'\\0'};\n")
-  string(APPEND entries "    {\"${ext}\", \"${base}\", std::string_view(d${index}, ${size})},\n")
+  string(APPEND entries "    {\"${ext}\", \"${base}\", std::string_view(d${index}, ${size}), \"${original}\"},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.tmp"
@@ -33,7 +34,7 @@ namespace {
 ${arrays}}  // namespace
 
 extern const EmbeddedFile kEmbeddedFiles[] = {
-${entries}    {\"\", \"\", std::string_view()},
+${entries}    {\"\", \"\", std::string_view(), \"\"},
 };
 extern const std::size_t kEmbeddedFileCount = ${index};
 

@@ -12,6 +12,7 @@ struct EmbeddedFile {
     std::string_view type;  // upper case
     std::string_view name;  // upper case
     std::string_view bytes;
+    std::string_view fileName;  // as spelt in the source tree
 };
 
 // The bytes of the file, or nothing when no such file is embedded.

@@ -72,6 +72,9 @@ TEST(SupportCatalogue, OurCompiledUnitsAreCarriedAsSources) {
     EXPECT_TRUE(listed(units, "uEncoders.pas"));
     EXPECT_FALSE(listed(units, "uEncoders.dcu"));
     EXPECT_TRUE(listed(units, "QuickRpt.dcu"));  // a third-party unit stays listed as it was
+    // A unit of ours that no entry names is carried too, under its own spelling.
+    ASSERT_TRUE(fs::exists(test::sourceDir() / "persistence" / "uCipherSettings.pas"));
+    EXPECT_TRUE(listed(units, "uCipherSettings.pas"));
 }
 
 TEST(SupportExtraction, AlphaSkinWritesTheVariantsUnderThePlainNames) {
