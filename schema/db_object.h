@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "schema/db_access.h"
+#include "schema/schema_context.h"
 #include "schema/table_property.h"
 
 namespace wf {
