@@ -49,6 +49,7 @@ private:
 
 void registerProjectCommands(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);
+void registerDataSourceCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
 

@@ -3,9 +3,30 @@
 #include <ostream>
 
 #include "apps/cli_commands.h"
+#include "base/cipher_settings.h"
+#include "schema/db_setting.h"
+#include "workbench/data_dir.h"
+#include "workbench/demo_datasource.h"
 #include "workbench/demo_projects.h"
 
 namespace wf::cli {
+
+namespace {
+
+// The SQLite demo database and its data source "DemoDB", which the demo projects use.
+void addDemoDataSourceTo(CliContext& context) {
+    const auto& dir = context.dataDir();
+    TDBSetting settings(dir / dbConfigFile(), loadCipherSettings(dir / CipherSettingsFileName));
+    if (!settings.LoadMessage().empty()) {
+        context.err << settings.LoadMessage() << '\n';
+        context.failed = true;
+    }
+    const auto done = addDemoDataSource(settings, dir);
+    for (const std::string& line : done) context.out << line << '\n';
+    if (done.empty()) context.out << "demo data source already present\n";
+}
+
+}  // namespace
 
 void registerDemoCommands(CLI::App& app, CliContext& context) {
     CLI::App* demo = app.add_subcommand("demo", "The demo data directory");
@@ -16,6 +37,7 @@ void registerDemoCommands(CLI::App& app, CliContext& context) {
             const auto added = addDemoProjects(context.projects(), context.dataDir());
             for (const std::string& fullName : added) context.out << "added project " << fullName << '\n';
             if (added.empty()) context.out << "demo projects already present\n";
+            addDemoDataSourceTo(context);
         });
 }
 

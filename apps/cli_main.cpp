@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
 
     registerProjectCommands(app, context);
     registerDemoCommands(app, context);
+    registerDataSourceCommands(app, context);
     registerSchemaCommands(app, context);
 
     try {

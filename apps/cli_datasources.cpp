@@ -1,0 +1,119 @@
+// datasources list | add | remove NAME | rename OLD NEW | test NAME
+// Connection strings are shown with their passwords masked.
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "apps/cli_commands.h"
+#include "base/cipher_settings.h"
+#include "schema/app_generate_setups.h"
+#include "schema/connection_string.h"
+#include "schema/data_source_renames.h"
+#include "schema/db_access.h"
+#include "schema/db_setting.h"
+#include "workbench/data_dir.h"
+
+namespace wf::cli {
+
+namespace {
+
+// The data sources of the data directory; a file that could not be read is reported and fails
+// the run, though the command still goes on with what could be read.
+std::unique_ptr<TDBSetting> openSettings(CliContext& context) {
+    const auto& dir = context.dataDir();
+    auto settings = std::make_unique<TDBSetting>(dir / dbConfigFile(), loadCipherSettings(dir / CipherSettingsFileName));
+    if (!settings->LoadMessage().empty()) {
+        context.err << settings->LoadMessage() << '\n';
+        context.failed = true;
+    }
+    return settings;
+}
+
+std::string kindNames() {
+    std::string names;
+    for (auto name : DatabaseTypeArray) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+void requireName(const TDBSetting& settings, const std::string& name) {
+    if (!settings.ConnExist(name)) throw CommandError("数据源 " + name + " 不存在.");
+}
+
+}  // namespace
+
+void registerDataSourceCommands(CLI::App& app, CliContext& context) {
+    CLI::App* group = app.add_subcommand("datasources", "The data sources (DBConfig.xml)");
+    group->require_subcommand(1);
+
+    group->add_subcommand("list", "Name, kind and connection string (passwords masked) of each data source")
+        ->callback([&context] {
+            auto settings = openSettings(context);
+            for (const auto& rec : settings->Connections()) {
+                context.out << rec.ConnName << '\t' << DBTypeToStr(rec.DBType) << '\t'
+                            << db::maskPasswords(rec.ConnStr) << '\n';
+            }
+        });
+
+    auto add = std::make_shared<std::array<std::string, 3>>();  // name, kind, connection string
+    CLI::App* addCommand = group->add_subcommand("add", "Add a data source");
+    addCommand->add_option("--name", (*add)[0], "Data source name (a letter or _ first)")->required();
+    addCommand->add_option("--kind", (*add)[1], "One of: " + kindNames())->required();
+    addCommand->add_option("--connstr", (*add)[2], "Connection string, e.g. \"Provider=SQLite;Data Source=x.db\"")
+        ->required();
+    addCommand->callback([&context, add] {
+        const auto& [name, kind, connStr] = *add;
+        TDatabaseType type{};
+        if (!TryStrToDBType(kind, type)) throw CommandError("Unknown database kind " + kind + "; use one of: " + kindNames());
+        auto settings = openSettings(context);
+        if (settings->ConnExist(name)) throw CommandError("数据源 " + name + " 已经存在.");
+        if (!TDBSetting::ConnNameValid(name)) throw CommandError("数据源名称必须以字母或下划线开头.");
+        if (settings->AddDBSetting(name, connStr, type) < 0) throw CommandError(settings->LastError());
+        context.out << "added data source " << name << '\n';
+    });
+
+    auto removeName = std::make_shared<std::string>();
+    CLI::App* removeCommand = group->add_subcommand("remove", "Remove a data source");
+    removeCommand->add_option("name", *removeName, "Data source name")->required();
+    removeCommand->callback([&context, removeName] {
+        auto settings = openSettings(context);
+        requireName(*settings, *removeName);
+        const TAppGenerateSetup* current = context.projects().Current();
+        if (current && current->Active() && settings->DBConnIndex(current->ConnName()) == settings->DBConnIndex(*removeName)) {
+            throw CommandError("当前工程引用了该数据源,不能删除.");
+        }
+        if (settings->RemoveDBSetting(*removeName) < 0) throw CommandError(settings->LastError());
+        context.out << "removed data source " << *removeName << '\n';
+    });
+
+    auto names = std::make_shared<std::array<std::string, 2>>();
+    CLI::App* renameCommand = group->add_subcommand("rename", "Rename a data source; projects and annotations follow");
+    renameCommand->add_option("old", (*names)[0], "Current name")->required();
+    renameCommand->add_option("new", (*names)[1], "New name")->required();
+    renameCommand->callback([&context, names] {
+        const auto& [oldName, newName] = *names;
+        auto settings = openSettings(context);
+        requireName(*settings, oldName);
+        int other = settings->DBConnIndex(newName);
+        if (other != -1 && other != settings->DBConnIndex(oldName)) {
+            throw CommandError("数据源 " + newName + " 已经存在.");
+        }
+        if (!TDBSetting::ConnNameValid(newName)) throw CommandError("数据源名称必须以字母或下划线开头.");
+        followDataSourceRenames(*settings, &context.projects(), context.dataDir() / propertyPersistFile());
+        if (!settings->ChangeConnName(oldName, newName)) throw CommandError(settings->LastError());
+        context.out << "renamed data source " << oldName << " to " << newName << '\n';
+    });
+
+    auto testName = std::make_shared<std::string>();
+    CLI::App* testCommand = group->add_subcommand("test", "Open a connection to a data source and close it");
+    testCommand->add_option("name", *testName, "Data source name")->required();
+    testCommand->callback([&context, testName] {
+        auto settings = openSettings(context);
+        requireName(*settings, *testName);
+        std::string error = db::testConnection(settings->GetConnStrByName(*testName));
+        if (!error.empty()) throw CommandError("数据源连接失败.\n" + db::maskPasswords(error));
+        context.out << "数据源连接成功." << '\n';
+    });
+}
+
+}  // namespace wf::cli
