@@ -22,7 +22,8 @@ uses
   hash_table_test in 'hash_table_test.pas',
   ado_pool_test in 'ado_pool_test.pas',
   oid_generator_test in 'oid_generator_test.pas',
-  db_adapter_test in 'db_adapter_test.pas';
+  db_adapter_test in 'db_adapter_test.pas',
+  criteria_test in 'criteria_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)
