@@ -4,6 +4,7 @@
 #include "codegen/entity_generator.h"
 #include "codegen/text_util.h"
 #include "tests/codegen/entity_fixture.h"
+#include "tests/codegen/fpc_compile.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -20,6 +21,15 @@ TEST(EntityGenerator, FixtureUnitsMatchTheirGoldens) {
                                     "codegen/DB_Classes.pas"));
     EXPECT_TRUE(test::matchesGolden(utf8ToGb(fieldClassUnitText(tables, settings, {})),
                                     "codegen/DB_Properties.pas"));
+}
+
+TEST(EntityGenerator, FieldClassUnitCompilesAgainstOurRuntime) {
+    test::TempDir dir;
+    test::writeBytes(dir / "DB_Properties.pas",
+                     utf8ToGb(fieldClassUnitText(test::entityFixture(), test::entitySettings(), {})));
+    const auto runtime = test::sourceDir() / "persistence";
+    const auto result = test::compileWithFpc(dir / "DB_Properties.pas", {runtime, runtime / "fpc"});
+    EXPECT_TRUE(result.ok) << result.output;
 }
 
 TEST(EntityGenerator, RenamesBadDefaultsAndIncompleteLookupsAreReported) {

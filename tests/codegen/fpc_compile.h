@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace wf::test {
 
@@ -12,10 +13,15 @@ struct FpcResult {
     std::string output;
 };
 
-inline FpcResult compileWithFpc(const std::filesystem::path& source) {
+// unitDirs: further directories searched for the units the source uses.
+inline FpcResult compileWithFpc(const std::filesystem::path& source,
+                                const std::vector<std::filesystem::path>& unitDirs = {}) {
     const auto dir = source.parent_path();
+    std::string searchPath;
+    for (const auto& u : unitDirs) searchPath += " -Fu'" + u.string() + "'";
     const std::string command = "cd '" + dir.string() + "' && /usr/bin/fpc -Mdelphi -vew -l- -FU'" +
-                                dir.string() + "' '" + source.filename().string() + "' 2>&1";
+                                dir.string() + "'" + searchPath + " '" + source.filename().string() +
+                                "' 2>&1";
     FpcResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
