@@ -7,7 +7,10 @@
 #include <exception>
 #include <optional>
 
+#include "base/cipher_settings.h"
 #include "schema/app_generate_setups.h"
+#include "schema/data_source_renames.h"
+#include "schema/db_setting.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
 
@@ -34,12 +37,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The group outlives the window, which listens to it.
+    // The group outlives the data sources and the window, which both call into it.
     wf::TAppGenerateSetups projects(dataDir / wf::projectGroupFile());
+    wf::TDBSetting dataSources(dataDir / wf::dbConfigFile(),
+                               wf::loadCipherSettings(dataDir / wf::CipherSettingsFileName));
+    wf::followDataSourceRenames(dataSources, &projects, dataDir / wf::propertyPersistFile());
 
     wf::ui::MainWindow::Options options;
     options.settingsFile = dataDir / wf::iniFile();
     options.projects = &projects;
+    options.dataSources = &dataSources;
     options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     wf::ui::MainWindow window(options);
     window.show();

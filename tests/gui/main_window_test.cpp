@@ -10,6 +10,7 @@
 
 #include "base/ini_file.h"
 #include "schema/app_generate_setups.h"
+#include "schema/db_setting.h"
 #include "tests/support/test_support.h"
 #include "workbench/ui/dock_panels.h"
 #include "workbench/ui/object_page.h"
@@ -23,22 +24,37 @@ using test::writeBytes;
 
 // A window over a settings file with the given text and an in-memory project group.
 struct Workbench {
-    explicit Workbench(const std::string& iniText = "", int projectCount = 0, bool tray = false) {
+    explicit Workbench(const std::string& iniText = "", int projectCount = 0, bool tray = false,
+                       int dataSourceCount = 0)
+        : dataSources(dir / "DBConfig.xml") {
         if (!iniText.empty()) writeBytes(dir / "wrenforge.ini", iniText);
         for (int i = 0; i < projectCount; ++i) {
             TAppGenerateSetup& p = projects.NewProject();
             p.SetAppPath("D:\\Apps\\P" + std::to_string(i));
+            p.SetConnName("ds0");
         }
+        for (int i = 0; i < dataSourceCount; ++i)
+            dataSources.AddDBSetting("ds" + std::to_string(i), "Data Source=db" + std::to_string(i), TDatabaseType::SQLite);
         MainWindow::Options o;
         o.settingsFile = dir / "wrenforge.ini";
         o.projects = &projects;
+        o.dataSources = &dataSources;
         o.trayAvailable = tray;
+        o.askSaveFileName = [this](const QString& title, const QString& filter, const QString& suffix) {
+            asked << title << filter << suffix;
+            return saveAnswer;
+        };
+        o.showError = [this](const QString& message) { errors << message; };
         window = std::make_unique<MainWindow>(o);
     }
     IniFile reread() const { return IniFile(dir / "wrenforge.ini"); }
 
     TempDir dir;
     TAppGenerateSetups projects;
+    TDBSetting dataSources;
+    QString saveAnswer;   // the file the save dialog answers with; empty: cancelled
+    QStringList asked;    // title, filter and suffix of every save dialog
+    QStringList errors;   // messages shown to the user
     std::unique_ptr<MainWindow> window;
 };
 
@@ -279,6 +295,72 @@ TEST(MainWindowLifecycle, AutoOpenToggleIsWrittenAtOnce) {
     EXPECT_TRUE(autoOpen->isChecked());
     autoOpen->trigger();
     EXPECT_FALSE(wb.reread().readBool("Favroite", "AutoOpenLast", true));
+}
+
+}  // namespace
+}  // namespace wf::ui
+
+namespace wf::ui {
+namespace {
+
+TEST(MainWindowExport, GroupAndDataSourcesAreWrittenWhereTheUserSays) {
+    Workbench wb("", 2, false, 1);
+    MainWindow& w = *wb.window;
+    ASSERT_TRUE(w.action(Command::PrjGroupSaveAs)->isEnabled());
+    ASSERT_TRUE(w.action(Command::DataSourceSaveAs)->isEnabled());
+
+    wb.saveAnswer = QString::fromStdString((wb.dir / "copy.prjs").string());
+    w.action(Command::PrjGroupSaveAs)->trigger();
+    EXPECT_EQ(wb.asked, (QStringList{"工程组文件另存为: ", "工程组文件(*.prjs);;所有文件(*.*)", "prjs"}));
+    TAppGenerateSetups copy(wb.dir / "copy.prjs");
+    ASSERT_EQ(copy.Count(), 2);
+    EXPECT_EQ(copy.Items(1).FullAppName(), "D:\\Apps\\P1\\MyApp1");
+
+    wb.asked.clear();
+    wb.saveAnswer = QString::fromStdString((wb.dir / "copy.dsgp").string());
+    w.action(Command::DataSourceSaveAs)->trigger();
+    EXPECT_EQ(wb.asked.value(0).toStdString(), "数据源配置文件另存为: ");
+    TDBSetting dsCopy(wb.dir / "copy.dsgp");
+    EXPECT_EQ(dsCopy.GetConnStrByName("ds0"), "Data Source=db0");
+    EXPECT_TRUE(wb.errors.isEmpty());
+}
+
+TEST(MainWindowExport, CancelWritesNothingAndAFailedWriteIsShown) {
+    Workbench wb("", 1, false, 1);
+    MainWindow& w = *wb.window;
+    w.action(Command::PrjGroupSaveAs)->trigger();  // cancelled
+    EXPECT_TRUE(wb.errors.isEmpty());
+
+    std::filesystem::create_directory(wb.dir / "taken.prjs");  // a directory cannot be written over
+    wb.saveAnswer = QString::fromStdString((wb.dir / "taken.prjs").string());
+    w.action(Command::PrjGroupSaveAs)->trigger();
+    EXPECT_EQ(wb.errors.size(), 1);
+    std::filesystem::create_directory(wb.dir / "taken.dsgp");
+    wb.saveAnswer = QString::fromStdString((wb.dir / "taken.dsgp").string());
+    w.action(Command::DataSourceSaveAs)->trigger();
+    ASSERT_EQ(wb.errors.size(), 2);
+    EXPECT_FALSE(wb.errors[1].isEmpty());
+}
+
+TEST(MainWindowDataSources, NoDataSourceDisablesItsExport) {
+    Workbench wb("", 1, false, 0);
+    EXPECT_FALSE(wb.window->action(Command::DataSourceSaveAs)->isEnabled());
+}
+
+TEST(MainWindowDataSources, ChangedConnectionOfTheOpenProjectClosesAndReopensIt) {
+    Workbench wb("", 2, false, 2);
+    MainWindow& w = *wb.window;
+    TAppGenerateSetup& current = wb.projects.Open(wb.projects.Items(1).FullAppName());
+    QSignalSpy asked(&w, &MainWindow::openProjectRequested);
+
+    wb.dataSources.ChangeConnStr("ds1", "Data Source=other");  // not the project's data source
+    EXPECT_TRUE(current.Active());
+    EXPECT_EQ(asked.size(), 0);
+
+    wb.dataSources.ChangeConnStr("DS0", "Data Source=moved");
+    EXPECT_FALSE(current.Active());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString().toStdString(), current.FullAppName());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include "base/ini_file.h"
 #include "schema/app_generate_setups.h"
+#include "schema/db_setting.h"
+#include "schema/text_case.h"
 #include "workbench/dock_layout.h"
 #include "workbench/recent_hotkeys.h"
 #include "workbench/status_texts.h"
@@ -54,7 +56,11 @@ DockSite siteOf(Qt::DockWidgetArea area) {
 }  // namespace
 
 MainWindow::MainWindow(const Options& options, QWidget* parent)
-    : QMainWindow(parent), projects_(options.projects) {
+    : QMainWindow(parent),
+      projects_(options.projects),
+      dataSources_(options.dataSources),
+      askSaveFileName_(options.askSaveFileName),
+      showError_(options.showError) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(kDesignedCaption));
     setWindowIcon(appIcon());
@@ -78,6 +84,7 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     action(Command::AutoOpenLast)->setChecked(settings_.autoOpenLast);
     rebuildRecentProjects();
     subscribeToProjects();
+    subscribeToDataSources();
 
     pages_->setCurrentWidget(startPage_);
     if (projects_ && projects_->Count() > 0)
@@ -95,6 +102,7 @@ MainWindow::~MainWindow() {
         projects_->ListChangedNotify().remove(this);
         projects_->AfterReorderNotify().remove(this);
     }
+    if (dataSources_) dataSources_->UnRegNotice(this);
 }
 
 QAction* MainWindow::action(Command c) const { return actions_->get(c); }
@@ -103,6 +111,8 @@ QStringList MainWindow::loadProblems() const {
     QStringList problems;
     if (!ini_->loadProblem().empty()) problems << QString::fromStdString(ini_->loadProblem());
     if (projects_ && !projects_->LastLoadError().empty()) problems << QString::fromStdString(projects_->LastLoadError());
+    if (dataSources_ && !dataSources_->LoadMessage().empty())
+        problems << QString::fromStdString(dataSources_->LoadMessage());
     return problems;
 }
 
@@ -156,11 +166,8 @@ void MainWindow::registerOwnCommands() {
     handlers_[static_cast<std::size_t>(Command::OutputWin)] = [this] { togglePanel(outputPanel_); };
     handlers_[static_cast<std::size_t>(Command::ResultWin)] = [this] { toggleResultPanel(); };
     handlers_[static_cast<std::size_t>(Command::CloseAll)] = [this] { toggleAllPanels(); };
-}
-
-void MainWindow::setDataSourceCount(int count) {
-    state_.dataSourceCount = count;
-    updateCommandStates();
+    if (projects_) handlers_[static_cast<std::size_t>(Command::PrjGroupSaveAs)] = [this] { exportProjectGroup(); };
+    if (dataSources_) handlers_[static_cast<std::size_t>(Command::DataSourceSaveAs)] = [this] { exportDataSources(); };
 }
 
 void MainWindow::updateCommandStates() {
@@ -169,6 +176,7 @@ void MainWindow::updateCommandStates() {
         TAppGenerateSetup* current = projects_->Count() > 0 ? &projects_->Items(0) : nullptr;
         state_.projectActive = current && current->Active();
     }
+    state_.dataSourceCount = dataSources_ ? dataSources_->GetConnCount() : 0;
     QTreeWidget* tree = objectPage_->objectList();
     state_.tableCount = tree->topLevelItemCount();
     int rows = 0;
@@ -209,30 +217,48 @@ void MainWindow::rebuildRecentProjects() {
     updateCommandStates();
 }
 
+void MainWindow::clearSchemaViews() {
+    objectPage_->objectList()->clear();
+    propertyPanel_->sheet()->clear();
+}
+
 void MainWindow::subscribeToProjects() {
     if (!projects_) return;
     // A renamed project or a changed list changes the recent lists; the schema shown belongs to a
     // project that may no longer be what it was, so the views are emptied.
     auto changed = [this] {
-        objectPage_->objectList()->clear();
-        propertyPanel_->sheet()->clear();
+        clearSchemaViews();
         rebuildRecentProjects();
     };
     projects_->AddProjectChangeNotify(this, changed);
     projects_->ListChangedNotify().add(this, changed);
     projects_->AfterReorderNotify().add(this, [this] {
-        objectPage_->objectList()->clear();
-        propertyPanel_->sheet()->clear();
+        clearSchemaViews();
         updateCommandStates();
     });
     projects_->AddProjectDeactivateNotify(this, [this] {
-        objectPage_->objectList()->clear();
-        propertyPanel_->sheet()->clear();
+        clearSchemaViews();
         outputPanel_->unitEditor()->clear();
         outputPanel_->formEditor()->clear();
         outputPanel_->hideFormText();
         updateCommandStates();
     });
+}
+
+void MainWindow::subscribeToDataSources() {
+    if (!dataSources_) return;
+    dataSources_->RegNotice(this, TDBSetting::RenameCallback([this](const std::string&, const std::string&) {
+        clearSchemaViews();
+        updateCommandStates();
+    }));
+    // The open project reads through the changed connection: it is closed and opened again.
+    dataSources_->RegNotice(this, TDBSetting::ConnStrCallback([this](const std::string& connName) {
+        if (!projects_ || projects_->Count() == 0) return;
+        TAppGenerateSetup& current = projects_->Items(0);
+        if (!current.Active() || !sameText(current.ConnName(), connName)) return;
+        current.SetActive(false);
+        emit openProjectRequested(QString::fromStdString(current.FullAppName()));
+    }));
 }
 
 // ---- services ----

@@ -25,6 +25,7 @@ class QTabWidget;
 namespace wf {
 class IniFile;
 class TAppGenerateSetups;
+class TDBSetting;
 struct PanelPlacement;
 }  // namespace wf
 
@@ -46,7 +47,13 @@ public:
     struct Options {
         std::filesystem::path settingsFile;          // the workbench's ".ini"
         TAppGenerateSetups* projects = nullptr;      // the project group; none gives an empty list
+        TDBSetting* dataSources = nullptr;           // the data sources; none gives an empty list
         bool trayAvailable = false;                  // closing hides to the tray only when true
+        // Asks for a file to write (title, filter, default suffix); empty when the user cancels.
+        // Unset: the platform's save dialog with an overwrite prompt.
+        std::function<QString(const QString&, const QString&, const QString&)> askSaveFileName;
+        // Shows a failure to the user. Unset: a message box.
+        std::function<void(const QString&)> showError;
     };
 
     explicit MainWindow(const Options& options, QWidget* parent = nullptr);
@@ -70,8 +77,6 @@ public:
     // A command is enabled when the window's state allows it and something carries it out; the
     // window carries out its own window and exit commands, later features register the rest.
     void setCommandHandler(Command c, std::function<void()> handler);
-    // Counts and flags the command states depend on beyond the project group.
-    void setDataSourceCount(int count);
     void updateCommandStates();
 
     // Rebuilds the recent submenu and the recent-projects page from the project group.
@@ -121,10 +126,19 @@ private:
     void restoreFromTray();
     void exitApplication();
     void subscribeToProjects();
+    void subscribeToDataSources();
+    void clearSchemaViews();
+    void exportProjectGroup();
+    void exportDataSources();
+    QString askSaveFileName(const QString& title, const QString& filter, const QString& suffix);
+    void showError(const QString& message);
 
     std::unique_ptr<IniFile> ini_;
     MainSettings settings_;
     TAppGenerateSetups* projects_ = nullptr;
+    TDBSetting* dataSources_ = nullptr;
+    std::function<QString(const QString&, const QString&, const QString&)> askSaveFileName_;
+    std::function<void(const QString&)> showError_;
     WorkbenchState state_;
     std::array<std::function<void()>, kCommandCount> handlers_{};
 
