@@ -1,6 +1,8 @@
 #include "workbench/ui/main_window.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <Qsci/qsciscintilla.h>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -361,6 +363,41 @@ TEST(MainWindowDataSources, ChangedConnectionOfTheOpenProjectClosesAndReopensIt)
     EXPECT_FALSE(current.Active());
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.at(0).at(0).toString().toStdString(), current.FullAppName());
+}
+
+}  // namespace
+}  // namespace wf::ui
+
+namespace wf::ui {
+namespace {
+
+TEST(MainWindowServices, ProgressResetsWhenItReachesItsTotal) {
+    Workbench wb;
+    MainWindow& w = *wb.window;
+    struct Step {
+        int current, count, total, position;
+    };
+    const Step steps[] = {{1, 4, 4, 1}, {3, 4, 4, 3}, {4, 4, 0, 0}, {2, 9, 9, 2}, {0, 0, 0, 0}};
+    for (const Step& s : steps) {
+        w.reportProgress(s.current, s.count);
+        EXPECT_EQ(w.progressTotal(), s.total) << s.current << "/" << s.count;
+        EXPECT_EQ(w.progressPosition(), s.position) << s.current << "/" << s.count;
+    }
+}
+
+TEST(MainWindowServices, ResultLogLinesAreStamped) {
+    Workbench wb;
+    MainWindow& w = *wb.window;
+    w.logResult(QStringLiteral("生成完毕"));
+    w.logResult(QString());
+    const QString text = w.resultPanel()->log()->text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d -- 生成完毕$"))
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QString());
 }
 
 }  // namespace
