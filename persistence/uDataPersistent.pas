@@ -165,7 +165,11 @@ type
   public
     constructor Create(AOwner: TPersistentObject); virtual;
     destructor Destroy; override;
-    function DelphiDataType: TDelphiDataType; virtual; abstract;
+    { Delphi_Variant for a member of no particular type. }
+    function DelphiDataType: TDelphiDataType; virtual;
+    { The name the member's column carries in a select: Name, or PhysicalName when Name is blank
+      (generated entities set only PhysicalName). }
+    function ColumnAlias: string;
     function ValueSameTo(const AValue: Variant): Boolean; virtual;
     function EqualTo(AMetaField: TMetaField): Boolean; virtual;
     function GetAsStr: string; virtual;
@@ -1482,6 +1486,18 @@ end;
 procedure TMetaField.SetValue(const Value: Variant);
 begin
   SetAsVariant(Value);
+end;
+
+function TMetaField.DelphiDataType: TDelphiDataType;
+begin
+  Result := Delphi_Variant;
+end;
+
+function TMetaField.ColumnAlias: string;
+begin
+  Result := FName;
+  if Trim(Result) = '' then
+    Result := FPhysicalName;
 end;
 
 function TMetaField.ValueSameTo(const AValue: Variant): Boolean;
@@ -3278,14 +3294,14 @@ begin
       for I := 0 to Obj.MemberCount - 1 do
       begin
         Target := Obj.Members[I];
-        M := GetMemberByName(Target.Name);
+        M := GetMemberByName(Target.ColumnAlias);
         if M <> nil then
         begin
           Target.Visible := M.Visible;
           if ACount <= 0 then
             Target.IsLazyLoad := M.IsLazyLoad;
         end;
-        Field := Data.FindField(Target.Name);
+        Field := Data.FindField(Target.ColumnAlias);
         if Field <> nil then
         begin
           Target.DoClearValue(True);
@@ -3323,6 +3339,13 @@ var
 begin
   for I := 0 to MemberCount - 1 do
     if SameText(Members[I].Name, AName) then
+    begin
+      Result := Members[I];
+      Exit;
+    end;
+  { A member without a name goes by its column name. }
+  for I := 0 to MemberCount - 1 do
+    if (Trim(Members[I].Name) = '') and (AName <> '') and SameText(Members[I].PhysicalName, AName) then
     begin
       Result := Members[I];
       Exit;

@@ -358,6 +358,12 @@ type
     { The value to bind for a parameter this statement wrote (":Name", ":Ori_Name", with or
       without the colon); Null for a null value, Unassigned for a name it does not know. }
     function ParamValue(const AParamName: string): Variant;
+    { The member a parameter name stands for; Original tells the ":Ori_" form. Nil when none. }
+    function ParamMember(const AParamName: string; var Original: Boolean): TMetaField;
+    { The member's parameter name without the colon: its column alias with every character that
+      cannot stand in a parameter name replaced by "_" (and its position added when that makes
+      it another member's). }
+    function ParamName(AMember: TMetaField): string;
     property PersistentObject: TPersistentObject read FPersistentObject;
     property SignClass: TSignClass read GetSignClass;
     property ColumnConditions: TConditionList read FColumnConditions;
@@ -1322,12 +1328,63 @@ begin
   SetLength(Result, N);
 end;
 
+function SafeParamName(const S: string): string;
+var
+  I: Integer;
+begin
+  Result := S;
+  for I := 1 to Length(Result) do
+    if not (Result[I] in ['A'..'Z', 'a'..'z', '0'..'9', '_']) then
+      Result[I] := '_';
+  if (Result = '') or (Result[1] in ['0'..'9']) then
+    Result := 'P' + Result;
+end;
+
+function TSqlStatement.ParamName(AMember: TMetaField): string;
+var
+  I, Index: Integer;
+begin
+  Result := SafeParamName(AMember.ColumnAlias);
+  Index := FPersistentObject.MemberIndexOf(AMember);
+  for I := 0 to Index - 1 do
+    if SameText(SafeParamName(FPersistentObject.Members[I].ColumnAlias), Result) then
+    begin
+      Result := Result + '_' + IntToStr(Index);
+      Exit;
+    end;
+end;
+
+function TSqlStatement.ParamMember(const AParamName: string; var Original: Boolean): TMetaField;
+var
+  Name: string;
+  I, Pass: Integer;
+begin
+  Name := AParamName;
+  if (Name <> '') and (Name[1] = ':') then
+    Delete(Name, 1, 1);
+  for Pass := 0 to 1 do
+  begin
+    Original := Pass = 1;
+    for I := 0 to FPersistentObject.MemberCount - 1 do
+    begin
+      Result := FPersistentObject.Members[I];
+      if SameText(ParamName(Result), Name) then
+        Exit;
+    end;
+    if not SameText(Copy(Name, 1, 4), 'Ori_') then
+      Break;
+    Delete(Name, 1, 4);
+  end;
+  Original := False;
+  Result := nil;
+end;
+
 function TSqlStatement.ParamRef(AMember: TMetaField; AValueType: TValueType): string;
 begin
   if AValueType = vtOriginal then
-    Result := ':Ori_' + AMember.Name
+    Result := ':Ori_' + ParamName(AMember)
   else
-    Result := ':' + AMember.Name;
+    Result := ':' + ParamName(AMember);
 end;
 
 function MemberValueIsBlank(AMember: TMetaField; AValueType: TValueType): Boolean;
@@ -1628,13 +1685,7 @@ begin
   Name := AParamName;
   if (Name <> '') and (Name[1] = ':') then
     Delete(Name, 1, 1);
-  M := FPersistentObject.GetMemberByName(Name);
-  Original := False;
-  if (M = nil) and SameText(Copy(Name, 1, 4), 'Ori_') then
-  begin
-    M := FPersistentObject.GetMemberByName(Copy(Name, 5, MaxInt));
-    Original := True;
-  end;
+  M := ParamMember(Name, Original);
   if M = nil then
     Exit;
   if Original then
@@ -1813,10 +1864,7 @@ begin
       M := PersistentObject.Members[I];
       if (ATableName <> '') and not SameText(M.TableName, ATableName) then
         Continue;
-      Alias := M.Name;
-      if Alias = '' then
-        Alias := M.PhysicalName;
-      Alias := RepairName(Alias);
+      Alias := RepairName(M.ColumnAlias);
       if M.Visible and not M.IsLazyLoad then
         Result := Result + ',' + M.FullPhysicalName + ' ' + SignClass.GetAsSign + ' ' + Alias + CRLF + Space5
       else if bWithNull then

@@ -93,13 +93,6 @@ begin
   FConnections.AddObject(AConnName, Result);
 end;
 
-function ParamMember(Stmt: TSqlStatement; const AName: string): TMetaField;
-begin
-  Result := Stmt.PersistentObject.GetMemberByName(AName);
-  if (Result = nil) and SameText(Copy(AName, 1, 4), 'Ori_') then
-    Result := Stmt.PersistentObject.GetMemberByName(Copy(AName, 5, MaxInt));
-end;
-
 class procedure TStatementRunner.BindParameters(Stmt: TSqlStatement; AParams: TParameters);
 var
   I: Integer;
@@ -107,12 +100,13 @@ var
   V: Variant;
   M: TMetaField;
   Bytes: TStringStream;
+  Original: Boolean;
 begin
   for I := 0 to AParams.Count - 1 do
   begin
     P := AParams[I];
     V := Stmt.ParamValue(P.Name);
-    M := ParamMember(Stmt, P.Name);
+    M := Stmt.ParamMember(P.Name, Original);
     if VarIsEmpty(V) or VarIsNull(V) then
     begin
       P.Clear;
@@ -179,7 +173,7 @@ begin
     end
     else if not M.Visible or M.IsLazyLoad then
       Continue;
-    Field := Data.FindField(M.Name);
+    Field := Data.FindField(M.ColumnAlias);
     if Field = nil then
       Continue;
     if Field.IsNull then
@@ -239,7 +233,7 @@ begin
     begin
       if I > 0 then
         Columns := Columns + ',';
-      Columns := Columns + AFields[I].FullPhysicalName + ' as ' + Stmt.RepairName(AFields[I].Name);
+      Columns := Columns + AFields[I].FullPhysicalName + ' as ' + Stmt.RepairName(AFields[I].ColumnAlias);
     end;
     Where := '';
     for I := 0 to AObject.PrimaryKeyCount - 1 do
@@ -247,7 +241,7 @@ begin
       Key := AObject.PrimaryKeyMembers[I];
       if I > 0 then
         Where := Where + ' and ';
-      Where := Where + '(' + Key.FullPhysicalName + '=:Ori_' + Key.Name + ')';
+      Where := Where + '(' + Key.FullPhysicalName + '=:Ori_' + Stmt.ParamName(Key) + ')';
     end;
     Q := NewQuery(AObject, Stmt, 'select ' + Columns + #13#10 + 'from ' + AObject.TableName +
       #13#10 + 'where ' + Where);
@@ -431,7 +425,7 @@ begin
       Q.Open;
       for I := 0 to AObject.MemberCount - 1 do
       begin
-        Field := Q.FindField(AObject.Members[I].Name);
+        Field := Q.FindField(AObject.Members[I].ColumnAlias);
         if (Field <> nil) and (Field.DataType in [ftString, ftWideString, ftFixedChar]) then
           AObject.Members[I].PhysicalSize := Field.Size;
       end;

@@ -14,6 +14,7 @@ unit ADODB;
 interface
 
 uses
+  {$IFDEF UNIX}cwstring,{$ENDIF}
   SysUtils, Classes, Variants, DB, sqldb, sqlite3conn;
 
 type
@@ -659,4 +660,8 @@ begin
   FConnection.StatementDone;
 end;
 
+initialization
+  { The runtime's strings are GB2312 (code page 936), as on the systems generated applications
+    come from; SQLite keeps text as UTF-8, and SQLDB converts between the two by this setting. }
+  DefaultSystemCodePage := 936;
 end.

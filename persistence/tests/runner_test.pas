@@ -28,6 +28,7 @@ type
     procedure ListsAndDataSets;
     procedure LookupObjects;
     procedure FailuresAreReportedNotRaised;
+    procedure EntitiesLikeGeneratedOnes;
   end;
 
 implementation
@@ -238,6 +239,51 @@ begin
     AssertEquals(Ord(posInserted), Ord(Item.State));
   finally
     Item.Free;
+  end;
+end;
+
+procedure TRunnerTest.EntitiesLikeGeneratedOnes;
+var
+  Line, Loaded: TGeneratedLine;
+  List: TPersistentObjectList;
+  Hex: TADOQuery;
+begin
+  Conn.Execute('create table "Order Lines" (LineID integer primary key autoincrement, ' +
+    '"Order Date" datetime, 数量 integer, Note varchar(20))');
+  Line := TGeneratedLine.Create;
+  Loaded := TGeneratedLine.Create;
+  List := nil;
+  try
+    Line.OrderDate.Value := EncodeDate(2025, 1, 2);
+    Line.Quantity.Value := 12;
+    Line.Note.Value := '加急 ''now''';
+    AssertTrue(Line.LastError, Line.Save);
+    Loaded.LineID.Value := Line.LineID.Value;
+    AssertTrue(Loaded.LastError, Loaded.Retrieve);
+    AssertEquals(12, Loaded.Quantity.Value);
+    AssertEquals('加急 ''now''', Loaded.Note.Value);
+    AssertEquals('2025-01-02', FormatDateTime('yyyy-mm-dd', Loaded.OrderDate.Value));
+    { The file holds the text as UTF-8, as other programs reading it expect. }
+    Hex := TADOQuery.Create(nil);
+    try
+      Hex.Connection := Conn;
+      Hex.SQL.Text := 'select hex(Note) as H from "Order Lines"';
+      Hex.Open;
+      AssertEquals('E58AA0E680A520276E6F7727', Hex.FieldByName('H').AsString);
+    finally
+      Hex.Free;
+    end;
+    Loaded.Quantity.Value := 13;
+    AssertTrue(Loaded.LastError, Loaded.Save);
+    Line.SetLoadedState;
+    AssertTrue(Line.FillPersistentObjectList(List, []));
+    AssertEquals(1, List.Count);
+    AssertEquals(13, TGeneratedLine(List[0]).Quantity.Value);
+    AssertTrue(Line.GetMemberByName('数量') = Line.Quantity);
+  finally
+    List.Free;
+    Loaded.Free;
+    Line.Free;
   end;
 end;
 

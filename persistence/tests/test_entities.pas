@@ -50,6 +50,24 @@ type
     property CityName: TStringF read FCityName;
   end;
 
+  { Set up the way generated entity units do it: members carry only their column names, one with
+    a blank and one in Chinese. Table "Order Lines". }
+  TGeneratedLine = class(TPersistentObject)
+  private
+    FLineID: TInt32F;
+    FOrderDate: TDateTimeF;
+    FQuantity: TInt32F;
+    FNote: TStringF;
+    procedure CreateObj(var AObj: TPersistentObject);
+  public
+    constructor Create; override;
+  published
+    property LineID: TInt32F read FLineID;
+    property OrderDate: TDateTimeF read FOrderDate;
+    property Quantity: TInt32F read FQuantity;
+    property Note: TStringF read FNote;
+  end;
+
 { An item on the given connection with the table name "Item". }
 function NewTestItem(const AConnName: string): TTestItem;
 
@@ -154,6 +172,47 @@ begin
   AObj := TTestCity.Create;
   AObj.ConnName := ConnName;
   AObj.TableName := TableName;
+end;
+
+constructor TGeneratedLine.Create;
+begin
+  inherited Create;
+  OnFillPersistentObjectListEvent := CreateObj;
+  FLineID := TInt32F.Create(Self);
+  FOrderDate := TDateTimeF.Create(Self);
+  FQuantity := TInt32F.Create(Self);
+  FNote := TStringF.Create(Self);
+  Self.ConnName := 'LiteDB';
+  Self.TableName := 'Order Lines';
+  FPrimaryKeyMembers.Add(FLineID);
+  with FLineID do
+  begin
+    BizName := 'LineID';
+    IsAutoIncrement := True;
+    IsNullable := False;
+    PhysicalName := 'LineID';
+  end;
+  with FOrderDate do
+  begin
+    BizName := 'Order Date';
+    PhysicalName := 'Order Date';
+  end;
+  with FQuantity do
+  begin
+    BizName := '数量';
+    PhysicalName := '数量';
+  end;
+  with FNote do
+  begin
+    BizName := '备注';
+    PhysicalName := 'Note';
+    PhysicalSize := 20;
+  end;
+end;
+
+procedure TGeneratedLine.CreateObj(var AObj: TPersistentObject);
+begin
+  AObj := TGeneratedLine.Create;
 end;
 
 function UseTestDataSources(const ADir: string): TDBSetting;
