@@ -794,6 +794,10 @@ type
     function KeyOfValue(const AValue: Variant): Variant;
     function ValueOfIndex(Index: Integer): Variant;
     function ValueOfKey(const AKey: Variant): Variant;
+    { Text forms for list controls: the key of a value and the value of a key; empty when the
+      list holds no such entry. }
+    function KeyOf(const AValue: Variant): string;
+    function ValueOf(const AKey: Variant): string;
     { Lists the lookup values in AStrings (refreshing the lookup list first when it is empty). }
     procedure FillStrings(AStrings: TStrings); overload;
     { Refreshes the lookup list from the rows matching AWhere, taking the key and value from the
@@ -3781,6 +3785,28 @@ end;
 function TLookupPersistentObject.ValueOfKey(const AKey: Variant): Variant;
 begin
   Result := FLookupList.ValueOfKey(AKey);
+end;
+
+function TLookupPersistentObject.KeyOf(const AValue: Variant): string;
+var
+  K: Variant;
+begin
+  K := FLookupList.KeyOfValue(AValue);
+  if IsBlank(K) then
+    Result := ''
+  else
+    Result := VarToStr(K);
+end;
+
+function TLookupPersistentObject.ValueOf(const AKey: Variant): string;
+var
+  V: Variant;
+begin
+  V := FLookupList.ValueOfKey(AKey);
+  if IsBlank(V) then
+    Result := ''
+  else
+    Result := VarToStr(V);
 end;
 
 procedure TLookupPersistentObject.ClearLookupKey;

@@ -215,6 +215,10 @@ begin
     AssertEquals('Xian,Hangzhou', Items.CommaText);
     AssertEquals(2, City.KeyOfValue('HANGZHOU'));
     AssertEquals('Xian', City.ValueOfKey(1));
+    AssertEquals('2', City.KeyOf('Hangzhou'));
+    AssertEquals('Hangzhou', City.ValueOf('2'));
+    AssertEquals('', City.ValueOf(9));
+    AssertEquals(1, City.KeyOfIndex(0));
   finally
     Items.Free;
     City.Free;
