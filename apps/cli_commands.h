@@ -50,7 +50,7 @@ private:
 void registerProjectCommands(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);
 void registerDataSourceCommands(CLI::App& app, CliContext& context);
-void registerSchemaCommands(CLI::App& app, CliContext& context);
+void registerGenerateCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     registerDemoCommands(app, context);
     registerDataSourceCommands(app, context);
     registerSchemaCommands(app, context);
+    registerGenerateCommands(app, context);
 
     try {
         app.parse(argc, argv);
