@@ -106,14 +106,9 @@ begin
 end;
 
 function PropertyExist(aClass: TObject; const aPropertyName: string): Boolean;
-var
-  Info: PPropInfo;
 begin
-  Result := False;
-  if aClass = nil then
-    Exit;
-  Info := GetPropInfo(aClass, aPropertyName);
-  Result := (Info <> nil) and (Info^.PropType^.Kind <> tkMethod);
+  Result := (aClass <> nil) and (GetPropInfo(aClass, aPropertyName) <> nil) and
+    (PropType(aClass, aPropertyName) <> tkMethod);
 end;
 
 { Moves a file that could not be read to "<name>.corrupt" (or .corrupt1, ...), never replacing an

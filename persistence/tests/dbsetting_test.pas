@@ -43,8 +43,10 @@ type
   TNamedThing = class(TPersistent)
   private
     FConnName: string;
+    FOnRenamed: TNotifyEvent;
   published
     property ConnName: string read FConnName write FConnName;
+    property OnRenamed: TNotifyEvent read FOnRenamed write FOnRenamed;
   end;
 
 implementation
@@ -243,9 +245,14 @@ begin
     S.AddDBSetting('Stock', 'y', MsSqlServer);
     A.ConnName := 'sales';
     B.ConnName := 'Stock';
+    AssertTrue(PropertyExist(A, 'connname'));
+    AssertFalse('events do not count', PropertyExist(A, 'OnRenamed'));
+    AssertFalse(PropertyExist(A, 'Nothing'));
+    AssertFalse(PropertyExist(nil, 'ConnName'));
     S.RegNotice(A);
     S.RegNotice(A);
     S.RegNotice(B);
+    S.RegNotice(S);
     S.RegNotice(Renamed);
     S.RegNotice(Renamed);
     S.RegNotice(ConnStrChanged);
