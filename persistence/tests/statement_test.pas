@@ -269,6 +269,16 @@ begin
     finally
       Stmt.Free;
     end;
+    { An insert takes no where clause, even when a caller added conditions. }
+    Item.SetState(posInserted);
+    Stmt := TInsertSqlStatementFactory.CreateInsertSqlStatement(Item);
+    try
+      Stmt.NewWhereCondition.AddString('1=1');
+      AssertEquals(0, Pos('where', Stmt.GetSQLStr));
+      AssertEquals(0, Pos('where', Stmt.GetSQLStr(True)));
+    finally
+      Stmt.Free;
+    end;
     { An object with nothing to write gives no statement. }
     Item.SetLoadedState;
     Stmt := TUpdateSqlStatementFactory.CreateUpdateSqlStatement(Item);
