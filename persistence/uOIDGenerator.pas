@@ -91,7 +91,9 @@ var
 implementation
 
 uses
-  uADOPool;
+  { The generators register themselves with the factory when their unit starts; naming the unit
+    here links them into every program that asks the factory for one. }
+  uADOPool, uOIDGeneratorHiLo;
 
 var
   FFactory: TOIDGeneratorFactory = nil;

@@ -142,7 +142,8 @@ type
     function HasAutoIncrement: Boolean;
   public
     destructor Destroy; override;
-    { Fills unassigned keys that are made by GUID or by the identifier generator. }
+    { Fills unassigned keys (GUID, identifier generator, the entity's default) and gives other
+      unassigned members the defaults the entity declares. }
     function PrepareSql(WithParam: Boolean): Boolean; override;
     function GetSQLStr(AWithParam: Boolean): string; override;
     function Perform(var AffectRecords: Integer): Boolean; override;
@@ -421,7 +422,11 @@ begin
   for I := 0 to FPersistentObject.MemberCount - 1 do
   begin
     M := FPersistentObject.Members[I];
-    P := AParams.FindParam(M.Name);
+    { The statement names a member's parameter after the member, made safe for SQL; the
+      member's name and column name are tried next. }
+    P := AParams.FindParam(Statement.ParamName(M));
+    if P = nil then
+      P := AParams.FindParam(M.Name);
     if P = nil then
       P := AParams.FindParam(M.PhysicalName);
     if P <> nil then
@@ -431,7 +436,9 @@ begin
         Exit;
       Dec(Left);
     end;
-    P := AParams.FindParam('Ori_' + M.Name);
+    P := AParams.FindParam('Ori_' + Statement.ParamName(M));
+    if P = nil then
+      P := AParams.FindParam('Ori_' + M.Name);
     if P = nil then
       P := AParams.FindParam('Ori_' + M.PhysicalName);
     if P = nil then
@@ -770,6 +777,26 @@ begin
     Result := Result + AList[I] + CRLF;
 end;
 
+function IsBlankValue(const V: Variant): Boolean;
+begin
+  Result := VarIsEmpty(V) or VarIsNull(V);
+end;
+
+{ The default the entity gave the member, without the member class's built-in one (an empty
+  number or date is not stored as 0). }
+function StoredDefault(AMember: TMetaField): Variant;
+var
+  BuiltIn: Boolean;
+begin
+  BuiltIn := AMember.DefaultValueBuiltIn;
+  AMember.DefaultValueBuiltIn := False;
+  try
+    Result := AMember.DefaultValue;
+  finally
+    AMember.DefaultValueBuiltIn := BuiltIn;
+  end;
+end;
+
 { The next identifier for a key column, from the object's own data source; <= 0 when none. }
 function DrawOID(AObject: TPersistentObject; const APhysicalName: string): Int64;
 var
@@ -868,9 +895,11 @@ begin
             M.Value := IntToStr(N);
         end;
       end
-    end;
-    { Defaults of other members were given when the object was made new (TPersistentObject.New);
-      repeating them here would turn the members' built-in defaults into stored values. }
+      else if not IsBlankValue(StoredDefault(M)) then
+        M.Value := StoredDefault(M);
+    end
+    else if VarIsEmpty(M.RawValue) and not IsBlankValue(StoredDefault(M)) then
+      M.Value := StoredDefault(M);
   end;
   Result := True;
 end;
