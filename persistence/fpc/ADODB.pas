@@ -112,7 +112,7 @@ type
     { Writes the posted or deleted row to the database at once; a key the database generated is
       read back into its field. }
     procedure Post; override;
-    procedure Delete; reintroduce;
+    procedure Delete; override;
     { Runs a statement that returns no rows; the result is the number of rows it touched. }
     function ExecSQL: Integer; reintroduce;
     { Opens the rows of Source's statement (same connection, text and parameter values) in this

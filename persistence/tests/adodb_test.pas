@@ -176,7 +176,8 @@ begin
     { Outside BeginTrans every post is final at once, as another connection sees. }
     AssertEquals(2, CountRows(Other, '1=1'));
     Q.First;
-    Q.Delete;
+    { Through the plain data-set type too, as grids and navigators call it. }
+    TDataSet(Q).Delete;
     AssertEquals(1, CountRows(Other, '1=1'));
   finally
     Other.Free;
