@@ -14,6 +14,34 @@
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
 
+namespace {
+
+int run(QApplication& app, const std::filesystem::path& dataDir) {
+    // The group outlives the data sources and the window, which both call into it.
+    wf::TAppGenerateSetups projects(dataDir / wf::projectGroupFile());
+    wf::TDBSetting dataSources(dataDir / wf::dbConfigFile(),
+                               wf::loadCipherSettings(dataDir / wf::CipherSettingsFileName));
+    wf::followDataSourceRenames(dataSources, &projects, dataDir / wf::propertyPersistFile());
+
+    wf::ui::MainWindow::Options options;
+    options.settingsFile = dataDir / wf::iniFile();
+    options.projects = &projects;
+    options.dataSources = &dataSources;
+    options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    wf::ui::MainWindow window(options);
+    window.show();
+
+    const QStringList problems = window.loadProblems();
+    if (!problems.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, problems] {
+            QMessageBox::warning(&window, QStringLiteral("Wrenforge"), problems.join(QLatin1Char('\n')));
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wrenforge"));
@@ -37,25 +65,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The group outlives the data sources and the window, which both call into it.
-    wf::TAppGenerateSetups projects(dataDir / wf::projectGroupFile());
-    wf::TDBSetting dataSources(dataDir / wf::dbConfigFile(),
-                               wf::loadCipherSettings(dataDir / wf::CipherSettingsFileName));
-    wf::followDataSourceRenames(dataSources, &projects, dataDir / wf::propertyPersistFile());
-
-    wf::ui::MainWindow::Options options;
-    options.settingsFile = dataDir / wf::iniFile();
-    options.projects = &projects;
-    options.dataSources = &dataSources;
-    options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    wf::ui::MainWindow window(options);
-    window.show();
-
-    const QStringList problems = window.loadProblems();
-    if (!problems.isEmpty()) {
-        QTimer::singleShot(0, &window, [&window, problems] {
-            QMessageBox::warning(&window, QStringLiteral("Wrenforge"), problems.join(QLatin1Char('\n')));
-        });
+    try {
+        return run(app, dataDir);
+    } catch (const std::exception& e) {
+        // A store that cannot even be read (no permission, a folder in its place) stops the start;
+        // nothing has been written.
+        QMessageBox::critical(nullptr, QStringLiteral("Wrenforge"), QString::fromStdString(e.what()));
+        return 1;
     }
-    return app.exec();
 }
