@@ -269,6 +269,23 @@ TEST(MainWindowLifecycle, ClosingGoesToTheTrayWhereThereIsOneElseQuits) {
     }
 }
 
+TEST(MainWindowLifecycle, StoredStateIsTheOneBeforeMinimising) {
+    struct Case {
+        bool maximise;
+        int stored;
+    };
+    for (const Case c : {Case{true, 2}, Case{false, 0}}) {
+        Workbench wb;
+        if (c.maximise)
+            wb.window->showMaximized();
+        else
+            wb.window->showNormal();
+        wb.window->showMinimized();  // as the close button does when there is a tray
+        wb.window.reset();
+        EXPECT_EQ(wb.reread().readInteger("Favroite", "MainFormState", 99), c.stored);
+    }
+}
+
 TEST(MainWindowLifecycle, StartupTimerOpensTheCurrentProjectOnlyWhenAsked) {
     struct Case {
         const char* ini;
