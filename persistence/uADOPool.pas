@@ -233,7 +233,7 @@ implementation
 
 uses
 {$IFDEF FPC}
-  sqldb
+  sqldb, sqlite3conn, sqlite3dyn
 {$ELSE}
   Windows, Forms, ActiveX
 {$ENDIF}
@@ -400,6 +400,16 @@ begin
     Result.LoginPrompt := False;
     Result.CommandTimeout := FCommandTimeout;
     Result.Open;
+    { SQLite leaves foreign keys unchecked unless each connection asks for them; the other
+      kinds always check them, and the runtime relies on a refused delete. }
+    if GetDBTypeByConnStr(FConnStr) = SQLite then
+{$IFDEF FPC}
+      { Outside any transaction, where SQLite accepts the switch. }
+      sqlite3_exec((Result.SQLConnection as TSQLite3Connection).Handle,
+        'PRAGMA foreign_keys = ON', nil, nil, nil);
+{$ELSE}
+      Result.Execute('PRAGMA foreign_keys = ON');
+{$ENDIF}
     if FDefaultDB = '' then
       FDefaultDB := Result.DefaultDatabase;
     Result.Tag := FreeStamp(PoolTickCount);

@@ -311,12 +311,12 @@ begin
   T := gPersistentTrans;
   Free := Stored('free', 1);
   Locked := Stored('locked', 2);
-  Exec('create trigger KeepLocked before delete on Item when old.Name = ''locked'' ' +
-    'begin select raise(abort, ''row is referenced''); end');
+  Exec('create table Note (ItemID integer references Item (ID), Text varchar(20))');
+  Exec('insert into Note values (' + VarToStr(Locked.ID.Value) + ', ''keeps it'')');
   T.BeginTrans;
   T.AddDeleteObject(Free);
   T.AddDeleteObject(Locked);
-  AssertFalse('a failing delete fails the unit of work', T.CommitTrans);
+  AssertFalse('a delete refused by a foreign key fails the unit of work', T.CommitTrans);
   AssertTrue(T.InTrans);
   AssertEquals('nothing is half deleted', '2', Scalar('select count(*) from Item'));
   AssertTrue(T.LastErrors, Pos('TTestItem:TADODeleteCriteria.Perform:', T.LastErrors) > 0);
