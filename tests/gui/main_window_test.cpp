@@ -16,6 +16,7 @@
 #include "tests/support/test_support.h"
 #include "workbench/ui/dock_panels.h"
 #include "workbench/ui/object_page.h"
+#include "workbench/ui/recent_entry.h"
 #include "workbench/ui/start_page.h"
 
 namespace wf::ui {
@@ -191,6 +192,14 @@ TEST(MainWindowRecent, ArrowsScrollTheRecentPage) {
     QTest::mouseClick(page->upArrow(), Qt::LeftButton);
     EXPECT_EQ(page->recentWindow().first(), 0);
     EXPECT_FALSE(page->upArrow()->isVisibleTo(page));
+
+    // Clicking an entry asks for its project.
+    QSignalSpy asked(&w, &MainWindow::openProjectRequested);
+    const auto entries = page->findChildren<RecentEntry*>();
+    ASSERT_EQ(entries.size(), 40);
+    QTest::mouseClick(entries[2], Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString().toStdString(), "D:\\Apps\\P2\\MyApp2");
 }
 
 TEST(MainWindowCommands, WithoutAProjectProjectCommandsStayDisabled) {
