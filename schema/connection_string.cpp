@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 
 namespace wf::db {
@@ -283,10 +284,15 @@ Translation translateConnectionString(const std::string& connStr, const ConnectO
                     return t;
                 }
             } else if (name == "option:oracleOdbcDriver") {
-                value = resolveDriver ? resolveDriver(options.oracleOdbcDriver) : std::string();
+                std::string wanted = options.oracleOdbcDriver;
+                if (wanted.empty()) {
+                    const char* env = std::getenv("WRENFORGE_ORACLE_ODBC_DRIVER");
+                    wanted = env && *env ? env : "Oracle";
+                }
+                value = resolveDriver ? resolveDriver(wanted) : std::string();
                 if (value.empty()) {
-                    t.error = "No Oracle ODBC driver named \"" + options.oracleOdbcDriver +
-                              "\" is installed; name the installed one in the Oracle driver setting.";
+                    t.error = "No Oracle ODBC driver named \"" + wanted +
+                              "\" is installed; name the installed one in WRENFORGE_ORACLE_ODBC_DRIVER.";
                     return t;
                 }
             } else if (name == "host") {

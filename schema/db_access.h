@@ -135,7 +135,9 @@ using Restrictions = std::vector<std::string>;
 struct ConnectOptions {
     int connectTimeoutSeconds = 5;  // how long opening may take
     int commandTimeoutSeconds = 5;  // per statement; 0 = no limit
-    std::string oracleOdbcDriver = "Oracle";  // the installed ODBC driver that serves Oracle sources
+    // The installed ODBC driver that serves Oracle sources; empty means the environment variable
+    // WRENFORGE_ORACLE_ODBC_DRIVER, else "Oracle".
+    std::string oracleOdbcDriver;
 };
 
 class Connection {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "schema/data_source_name.h"
 #include "schema/db_access.h"
 #include "tests/support/test_support.h"
 
@@ -134,6 +135,11 @@ TEST_F(SqliteConnectionTest, CatalogueRowsets) {
     EXPECT_EQ(fks.text("PK_TABLE_NAME"), "Customer");
     EXPECT_EQ(fks.text("PK_COLUMN_NAME"), "Id");  // implied by a reference without columns
     EXPECT_EQ(fks.text("FK_COLUMN_NAME"), "CustomerId");
+}
+
+TEST_F(SqliteConnectionTest, ProposedNameIsTheFileNameWithoutExtension) {
+    EXPECT_EQ(proposeDataSourceName("Provider=SQLite;Data Source=" + file_, TDatabaseType::SQLite), "shop");
+    EXPECT_THROW(proposeDataSourceName("Provider=SQLite;Data Source=" + file_ + ".none", TDatabaseType::SQLite), DbError);
 }
 
 TEST(ValueConversion, TextNumbersDatesAndBooleans) {
