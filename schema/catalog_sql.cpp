@@ -1,0 +1,67 @@
+#include "schema/catalog_sql.h"
+
+#include <stdexcept>
+
+#include "schema/text_case.h"
+
+namespace wf {
+
+std::string FormatSql(std::string_view templ, const std::vector<std::string>& args) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < templ.size(); ++i) {
+        if (templ[i] == '%' && i + 1 < templ.size() && templ[i + 1] == 's' && next < args.size()) {
+            out += args[next++];
+            ++i;
+        } else {
+            out += templ[i];
+        }
+    }
+    return out;
+}
+
+std::string DoubledQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out;
+}
+
+std::string SqlLiteralText(std::string_view name) { return DoubledQuotes(name); }
+
+std::string ReplacedOnce(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("statement text lacks: " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
+std::string ReplacedAfter(std::string text, std::string_view after, std::string_view from, std::string_view to) {
+    const size_t start = text.find(after);
+    const size_t at = start == std::string::npos ? start : text.find(from, start);
+    if (at == std::string::npos) throw std::logic_error("statement text lacks: " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
+bool TypeNameInList(std::string_view dataType, std::string_view commaList) {
+    return commaList.find(lowerAscii(dataType) + ",") != std::string_view::npos;
+}
+
+std::string CatalogDefaultValue(std::string_view text, bool numericType) {
+    if (text.empty()) return {};
+    std::string value(text);
+    if (value.size() >= 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
+    if (!numericType && (value.empty() || value.front() != '\'')) value = "'" + DoubledQuotes(value) + "'";
+    return value;
+}
+
+std::optional<std::string> CellText(const db::ResultSet& rs, size_t column) {
+    if (column >= rs.columnCount() || rs.eof()) return std::nullopt;
+    const db::Value& v = rs.value(column);
+    if (v.isNull()) return std::nullopt;
+    return v.asString();
+}
+
+}  // namespace wf

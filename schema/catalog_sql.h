@@ -1,0 +1,44 @@
+#pragma once
+// Text helpers shared by the readers that send catalogue SQL (SQL Server, Oracle).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "schema/db_access.h"
+
+namespace wf {
+
+// Shown before the driver's message when a table's columns cannot be read.
+inline constexpr std::string_view sReadTableStructureError = "读取表结构出错：";
+
+// Fills each "%s" of the template with the next argument, left to right; a "%s" without an
+// argument stays as written.
+std::string FormatSql(std::string_view templ, const std::vector<std::string>& args);
+
+// A name placed inside a quoted SQL literal: every "'" doubled, so a name cannot end the literal.
+std::string SqlLiteralText(std::string_view name);
+
+// Every "'" doubled: how descriptions are held in the model.
+std::string DoubledQuotes(std::string_view text);
+
+// Replaces one occurrence of `from` (which must be present) with `to`; how statement variants are
+// derived from their base text.
+std::string ReplacedOnce(std::string text, std::string_view from, std::string_view to);
+// Replaces the first occurrence of `from` at or after the first occurrence of `after`.
+std::string ReplacedAfter(std::string text, std::string_view after, std::string_view from, std::string_view to);
+
+// The lower-cased type name followed by "," searched as a substring of a comma list that ends
+// with ","; an empty type name is found too.
+bool TypeNameInList(std::string_view dataType, std::string_view commaList);
+
+// A column default as the catalogue reports it, made into the literal form the model holds: one
+// outer pair of parentheses dropped, then a non-numeric value that is not quoted already enclosed
+// in single quotes (quotes inside doubled). Empty stays empty.
+std::string CatalogDefaultValue(std::string_view text, bool numericType);
+
+// The cell at a position of the current row, or nothing when the result has no such column or the
+// value is null.
+std::optional<std::string> CellText(const db::ResultSet& rs, size_t column);
+
+}  // namespace wf
