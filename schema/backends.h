@@ -13,6 +13,8 @@ std::unique_ptr<Connection> createSqliteConnection(const std::string& file, cons
 // Any ODBC driver through unixODBC; odbcConnStr is already in ODBC form.
 std::unique_ptr<Connection> createOdbcConnection(const std::string& odbcConnStr, const std::string& connStr,
                                                  const ConnectOptions& options);
+// A Microsoft Access file, read through its own catalogue; statements are not run on it.
+std::unique_ptr<Connection> createAccessConnection(const std::string& file, const std::string& connStr);
 // A connection that cannot open: open() raises the given text.
 std::unique_ptr<Connection> createFailingConnection(const std::string& error, const std::string& connStr);
 

@@ -58,9 +58,7 @@ std::unique_ptr<Connection> createConnection(const std::string& connStr, const C
                 return createFailingConnection(e.what(), connStr);
             }
         case Backend::Access:
-            return createFailingConnection("Microsoft Access database files (\"" + t.target +
-                                               "\") cannot be opened yet.",
-                                           connStr);
+            return createAccessConnection(t.target, connStr);
         case Backend::None:
             break;
     }
