@@ -1,6 +1,10 @@
 #include "schema/db_object_factory.h"
 
 #include "schema/data_type_tables.h"
+#include "schema/db_object_access.h"
+#include "schema/db_object_mssql.h"
+#include "schema/db_object_mysql.h"
+#include "schema/db_object_oracle.h"
 #include "schema/schema_context.h"
 #include "schema/sqlite_db_object.h"
 
@@ -21,10 +25,16 @@ std::unique_ptr<TDBObject> TDBObjectFactory::CreateDBObject(TDatabaseType kind, 
     std::unique_ptr<TDBObject> reader;
     switch (kind) {
         case TDatabaseType::MsAccess:
+            reader = std::make_unique<TMsAccessDBObject>(context);
+            break;
         case TDatabaseType::MsSqlServer:
+            reader = std::make_unique<TMsSqlDBObject>(context);
+            break;
         case TDatabaseType::Oracle:
+            reader = std::make_unique<TOracleDBObject>(context);
+            break;
         case TDatabaseType::MySql:
-            reader = std::make_unique<TNotYetReadableDBObject>(context, kind);
+            reader = std::make_unique<TMySqlDBObject>(context);
             break;
         case TDatabaseType::SQLite:
             reader = std::make_unique<TSQLiteDBObject>(context);
