@@ -186,14 +186,16 @@ void registerGenerateCommands(CLI::App& app, CliContext& context) {
     gen->add_option("--tables", options->tables, "Tables and views to cover (default: all)")->delimiter(',');
     gen->add_option("--delphi-dir", options->delphiDir,
                     "Delphi installation directory for the package library lines of the .cfg file");
-    gen->add_flag("--overwrite", options->overwrite, "Replace support files that exist already");
+    gen->add_flag("--overwrite", options->overwrite,
+                  "Replace support files that exist already (with a backup when the project keeps old files)");
     gen->callback([&context, options] { generate(context, *options); });
 
     auto extractOptions = std::make_shared<GenerateOptions>();
     CLI::App* ext = app.add_subcommand("extract", "Write the support files a generated project needs");
     ext->add_option("PROJECT", extractOptions->project, "Full name, or the project name when it is unique")->required();
     ext->add_option("--out", extractOptions->out, "Output directory")->required();
-    ext->add_flag("--overwrite", extractOptions->overwrite, "Replace files that exist already");
+    ext->add_flag("--overwrite", extractOptions->overwrite,
+                  "Replace files that exist already (with a backup when the project keeps old files)");
     ext->callback([&context, extractOptions] { extract(context, *extractOptions); });
 }
 

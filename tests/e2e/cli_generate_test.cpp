@@ -1,0 +1,94 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "base/gb2312.h"
+#include "tests/support/test_support.h"
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shellQuoted(const std::string& text) {
+    std::string result = "'";
+    for (char c : text) result += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun wrenforge(const test::TempDir& dir, const std::string& args) {
+    const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
+    const std::string command = shellQuoted(WF_CLI_PATH) + " --data-dir " + shellQuoted((dir / "data").string()) +
+                                " " + args + " >" + shellQuoted(out) + " 2>" + shellQuoted(err);
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readBytes(out), test::readBytes(err)};
+}
+
+class GenerateCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(wrenforge(dir, "demo prepare").status, 0); }
+    test::TempDir dir;
+    fs::path out = dir / "out";
+};
+
+TEST_F(GenerateCommand, WritesUnitsProjectFilesAndSupportFilesOfTheDemo) {
+    const CliRun run = wrenforge(dir, "generate Demo --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* file : {"DB_Classes.pas", "DB_Properties.pas", "Demo.dpr", "Demo.res", "Demo.cfg",
+                             "Demo.dof", "uDataPersistent.pas"}) {
+        EXPECT_TRUE(fs::exists(out / file)) << file;
+        EXPECT_NE(run.out.find("wrote " + (out / file).string() + "\n"), std::string::npos) << file;
+    }
+    EXPECT_NE(run.out.find("文件 update.exe 未随本程序提供,没有提取.\n"), std::string::npos);
+    // The statistics line counts the lines of the units and the program file; every line ends
+    // with a CR (CR LF, or the bare CRs inside the class array declaration).
+    std::smatch stats;
+    ASSERT_TRUE(std::regex_search(run.out, stats, std::regex("代码行数: (\\d+)    用时: [0-9.]+ 秒\n$")));
+    int lines = 0;
+    for (const char* file : {"DB_Classes.pas", "DB_Properties.pas", "Demo.dpr"}) {
+        const std::string text = gbToUtf8(test::readBytes(out / file));
+        lines += static_cast<int>(std::count(text.begin(), text.end(), '\r'));
+    }
+    EXPECT_EQ(std::stoi(stats[1]), lines);
+    const std::string program = test::readBytes(out / "Demo.dpr");
+    EXPECT_NE(program.find("  DB_Classes in 'DB_Classes.pas',\r\n"), std::string::npos);
+}
+
+TEST_F(GenerateCommand, CoversOnlyTheNamedTablesAndRejectsUnknownOnes) {
+    const CliRun run = wrenforge(dir, "generate Demo --what entities --tables customer --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string classes = gbToUtf8(test::readBytes(out / "DB_Classes.pas"));
+    EXPECT_NE(classes.find("  TCustomer=class(TPersistentObject)"), std::string::npos);
+    EXPECT_EQ(classes.find("TProduct"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out / "Demo.dpr"));
+
+    const CliRun bad = wrenforge(dir, "generate Demo --tables Nope --out " + shellQuoted(out.string()));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("未找到表(视图) Nope"), std::string::npos);
+}
+
+TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {
+    // The demo projects keep old files under dated names (AutoRenameOldFile).
+    test::writeBytes(out / "uDataPersistent.pas", "mine");
+    const CliRun run = wrenforge(dir, "extract Demo --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(test::readBytes(out / "uDataPersistent.pas"), "mine");
+    int backups = 0;
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().filename().string().rfind("uDataPersistent.pas.", 0) == 0) {
+            ++backups;
+            EXPECT_EQ(test::readBytes(entry.path()), "mine");
+        }
+    EXPECT_EQ(backups, 1);
+}
+
+}  // namespace
+}  // namespace wf
