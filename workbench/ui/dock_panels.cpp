@@ -1,5 +1,7 @@
 #include "workbench/ui/dock_panels.h"
 
+#include "workbench/ui/editor_commands.h"
+
 #include <Qsci/qscilexerpascal.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -86,6 +88,8 @@ OutputPanel::OutputPanel(QWidget* parent) : QDockWidget(QStringLiteral("输出")
     formEditor_ = pascalEditor(splitter_, "edtForm");
     splitter_->addWidget(unitEditor_);
     splitter_->addWidget(formEditor_);
+    for (QsciScintilla* e : {unitEditor_, formEditor_}) EditorCommands::prepareEditor(e);
+    commands_ = new EditorCommands([this] { return activeEditor(); }, this);
     col->addWidget(splitter_, 1);
     setWidget(body);
     setFormTextVisible(false);
@@ -162,6 +166,13 @@ void OutputPanel::addEditActions() {
         connect(a, &QAction::triggered, this, [this, run] { run(activeEditor()); });
         popup->addAction(a);
         if (c.onToolBar) toolBar_->addAction(a);
+    }
+    popup->addSeparator();
+    for (QAction* a : commands_->actions()) {
+        if (a)
+            popup->addAction(a);
+        else
+            popup->addSeparator();
     }
     popup->addSeparator();
     auto* readOnly = popup->addAction(QStringLiteral("只读(&O)"));

@@ -10,6 +10,8 @@ class QsciScintilla;
 
 namespace wf::ui {
 
+class EditorCommands;
+
 // "属性": the property sheet and, below it, the focused row's name in bold and its hint.
 class PropertyPanel : public QDockWidget {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     void addPreviewAction(QAction* preview);
     // The editor that has, or last had, the keyboard focus.
     QsciScintilla* activeEditor() const;
+    EditorCommands* editorCommands() const { return commands_; }
 
 private:
     void setFormTextVisible(bool visible);
@@ -54,6 +57,7 @@ private:
     QAction* previewSeparator_ = nullptr;
     QAction* preview_ = nullptr;
     QsciScintilla* lastEditor_ = nullptr;
+    EditorCommands* commands_ = nullptr;
 };
 
 // "输出结果": the read-only result log, docked at the bottom, never floating. With auto-hide on
