@@ -142,7 +142,7 @@ private:
     }
 
     // Runs every statement of the text (parameters go to the first); the rows of the first
-    // statement that returns columns land in result. Returns the changes of the last statement.
+    // statement that returns columns land in result. Returns the rows the last statement changed.
     long long run(std::string_view sql, const Params& params, ResultSet* result) {
         sqlite3* db = requireOpen();
         deadline_ = timeout_ > 0 ? Clock::now() + std::chrono::seconds(timeout_) : Clock::time_point();
@@ -168,6 +168,7 @@ private:
                 const char* type = sqlite3_column_decltype(stmt, i);
                 infos.push_back({sqlite3_column_name(stmt, i), type ? type : ""});
             }
+            const auto totalBefore = sqlite3_total_changes64(db);
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 std::vector<Value> row;
                 row.reserve(static_cast<size_t>(columns));
@@ -175,7 +176,9 @@ private:
                 rows.push_back(std::move(row));
             }
             if (rc != SQLITE_DONE) fail(rc);
-            changes = columns > 0 ? 0 : sqlite3_changes(db);
+            // Counted per statement: sqlite3_changes() would repeat an earlier statement's count
+            // after DDL.
+            changes = sqlite3_total_changes64(db) - totalBefore;
             if (result && columns > 0 && !haveRows) {
                 *result = ResultSet(std::move(infos), std::move(rows));
                 haveRows = true;

@@ -77,6 +77,7 @@ TEST_F(SqliteConnectionTest, TransactionsCommitAndRollBack) {
     EXPECT_EQ(conn_->query("SELECT count(*) FROM Customer").value(0).asInteger(), 2);
     conn_->beginTransaction();
     EXPECT_EQ(conn_->execute("UPDATE Customer SET Balance = 1"), 2);
+    EXPECT_EQ(conn_->execute("UPDATE Customer SET Balance = 1; CREATE TABLE T (x)"), 0);  // counts the last
     conn_->commit();
     EXPECT_EQ(conn_->query("SELECT sum(Balance) FROM Customer").value(0).asInteger(), 2);
 }
