@@ -144,7 +144,10 @@ TReferenceValType TFieldProperty::ReferenceValType() const {
 
 void TFieldProperty::SetReferenceTable(std::string_view tableName, std::string_view fieldName,
                                        std::string_view valFieldName) {
+    // Both resolved fields are found again below; a value field kept from an earlier table would
+    // outlive that table's fields.
     referenceField_ = nullptr;
+    referenceValField_ = nullptr;
     TTableProperty* refTable = nullptr;
     if (table_ && table_->DBObject()) refTable = table_->DBObject()->Tables().FindTable(tableName);
     if (refTable) {
