@@ -21,11 +21,12 @@ CommandStates computeCommandStates(const WorkbenchState& s) {
     set(Command::PrjGroupSaveAs, s.projectCount > 0);
     set(Command::DataSourceSaveAs, s.dataSourceCount > 0);
 
-    // Everything that works on the current project follows the project properties command.
-    for (Command c : {Command::CurPrjProp, Command::CloseProject, Command::OutputPrjs, Command::OutputPersistClass,
-                      Command::OutputFieldClass, Command::OutputInputFrm, Command::OutputQueryFrm,
-                      Command::OpenDataSource})
-        set(c, project);
+    // Everything that works on the current project follows the project properties command; the
+    // output commands also need the schema they write from.
+    for (Command c : {Command::CurPrjProp, Command::CloseProject, Command::OpenDataSource}) set(c, project);
+    for (Command c : {Command::OutputPrjs, Command::OutputPersistClass, Command::OutputFieldClass,
+                      Command::OutputInputFrm, Command::OutputQueryFrm})
+        set(c, project && s.schemaLoaded);
 
     // The batch dialogs live in the property menu and need the loaded schema.
     set(Command::TableBatch, out.schemaMenusVisible);

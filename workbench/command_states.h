@@ -22,6 +22,7 @@ inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::C
 // What the command states depend on.
 struct WorkbenchState {
     bool projectActive = false;  // the group's current project is open
+    bool schemaLoaded = false;   // a schema reader holds the open project's schema
     int projectCount = 0;        // projects in the group
     int dataSourceCount = 0;     // configured data sources
     int tableCount = 0;          // tables and views of the loaded schema (0 without one)

@@ -34,21 +34,23 @@ TEST(CommandStates, EmptyGroupDisablesRecentAndGroupExport) {
 
 TEST(CommandStates, ObjectListAndSheetRowsGateTheOutputAndSaveButtons) {
     struct Case {
-        bool active;
+        bool active, schema;
         int tables, objectRows, sheetRows;
         bool focused;
-        bool menus, outputButtons, saveProp, reread;
+        bool menus, outputButtons, saveProp, reread, output;
     };
     const Case cases[] = {
-        {true, 0, 0, 0, false, false, false, false, false},  // connected, schema without tables
-        {true, 1, 1, 0, true, true, false, false, true},     // a single row is not enough
-        {true, 1, 4, 1, true, true, true, false, true},
-        {true, 2, 9, 12, true, true, true, true, true},
-        {false, 0, 9, 12, true, false, false, false, true},  // focus alone enables re-read
+        {true, true, 0, 0, 0, false, false, false, false, false, true},  // connected, schema without tables
+        {true, true, 1, 1, 0, true, true, false, false, true, true},     // a single row is not enough
+        {true, true, 1, 4, 1, true, true, true, false, true, true},
+        {true, true, 2, 9, 12, true, true, true, true, true, true},
+        {false, false, 0, 9, 12, true, false, false, false, true, false},  // focus alone enables re-read
+        {true, false, 0, 0, 0, false, false, false, false, false, false},  // active, nothing read: no output
     };
     for (const auto& c : cases) {
         WorkbenchState s;
         s.projectActive = c.active;
+        s.schemaLoaded = c.schema;
         s.projectCount = 1;
         s.tableCount = c.tables;
         s.objectRows = c.objectRows;
@@ -62,6 +64,8 @@ TEST(CommandStates, ObjectListAndSheetRowsGateTheOutputAndSaveButtons) {
         EXPECT_EQ(st.isEnabled(Command::SaveProp), c.saveProp) << at;
         EXPECT_EQ(st.isEnabled(Command::RereadTable), c.reread) << at;
         EXPECT_EQ(st.isEnabled(Command::CloseProject), c.active) << at;
+        EXPECT_EQ(st.isEnabled(Command::OutputPersistClass), c.output) << at;
+        EXPECT_EQ(st.isEnabled(Command::OutputPrjs), c.output) << at;
     }
 }
 
