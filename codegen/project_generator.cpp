@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/file_io.h"
 #include "codegen/code_generator.h"
 #include "codegen/pascal_text.h"
+#include "codegen/res_file.h"
 #include "codegen/text_util.h"
 #include "schema/app_generate_setup.h"
 
@@ -90,6 +92,21 @@ bool TProjectGenerator::Generate() {
     AddMainBlock(body->Lines);
 
     Lines = splitLines(generateUnitText(unit));
+    return true;
+}
+
+bool TProjectGenerator::WriteResFile(const std::filesystem::path& target,
+                                     const std::filesystem::path& source) {
+    std::error_code ec;
+    if (!source.empty() && std::filesystem::exists(source, ec)) {
+        try {
+            writeFileAtomic(target, readFileBytes(source));
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+    writeFileAtomic(target, applicationResFile());
     return true;
 }
 

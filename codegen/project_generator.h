@@ -1,6 +1,7 @@
 #pragma once
 // The program file (.dpr) of a generated project: heading, the uses clause with every unit of the
 // project, the optional single-instance guard and the start-up block.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     virtual void RemoveUnit(const std::string& unitName);
     // Builds the program text into Lines.
     virtual bool Generate();
+    // Copies the source over the target when a source file is given and exists (false when the
+    // copy fails); otherwise writes our own icon resource to the target.
+    virtual bool WriteResFile(const std::filesystem::path& target, const std::filesystem::path& source = {});
 
     // Searches from the last entry to the first; -1 when none matches.
     int IndexOfUnit(const std::string& unitName, bool caseSensitive) const;

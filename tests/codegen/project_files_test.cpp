@@ -126,6 +126,18 @@ TEST(ProjectFiles, ProgramIsWrittenWithBackupAndResourceIsReplaced) {
     EXPECT_EQ(backups, 1);
 }
 
+TEST(ProjectFiles, ResourceFileIsCopiedFromAGivenSourceElseOurIcon) {
+    test::TempDir dir;
+    TProjectGenerator gen;
+    test::writeBytes(dir / "custom.res", "custom");
+    EXPECT_TRUE(gen.WriteResFile(dir / "a.res", dir / "custom.res"));
+    EXPECT_EQ(test::readBytes(dir / "a.res"), "custom");
+    EXPECT_TRUE(gen.WriteResFile(dir / "b.res", dir / "missing.res"));
+    EXPECT_EQ(test::readBytes(dir / "b.res"), applicationResFile());
+    fs::create_directories(dir / "taken.res" / "inner");  // a directory cannot be replaced
+    EXPECT_FALSE(gen.WriteResFile(dir / "taken.res", dir / "custom.res"));
+}
+
 TEST(ProjectFiles, ProjectNamesCannotLeaveTheSourceDirectory) {
     test::TempDir dir;
     fs::create_directories(dir / "src");
