@@ -53,6 +53,9 @@ std::string CatalogDefaultValue(std::string_view text, bool numericType) {
     if (text.empty()) return {};
     std::string value(text);
     if (value.size() >= 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
+    // A national string literal N'...' is already a quoted string; its prefix is not part of the value.
+    if (value.size() >= 3 && (value[0] == 'N' || value[0] == 'n') && value[1] == '\'' && value.back() == '\'')
+        value.erase(0, 1);
     if (!numericType && (value.empty() || value.front() != '\'')) value = "'" + DoubledQuotes(value) + "'";
     return value;
 }

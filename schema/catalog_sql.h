@@ -33,8 +33,9 @@ std::string ReplacedAfter(std::string text, std::string_view after, std::string_
 bool TypeNameInList(std::string_view dataType, std::string_view commaList);
 
 // A column default as the catalogue reports it, made into the literal form the model holds: one
-// outer pair of parentheses dropped, then a non-numeric value that is not quoted already enclosed
-// in single quotes (quotes inside doubled). Empty stays empty.
+// outer pair of parentheses dropped, the N of a national string literal (N'...') dropped, then a
+// non-numeric value that is not quoted already enclosed in single quotes (quotes inside doubled).
+// Empty stays empty.
 std::string CatalogDefaultValue(std::string_view text, bool numericType);
 
 // The cell at a position of the current row, or nothing when the result has no such column or the
