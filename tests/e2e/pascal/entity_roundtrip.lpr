@@ -80,6 +80,8 @@ var
 begin
   if ParamCount < 3 then
     Fail('arguments', 'database table column');
+  { DBConfig.xml beside the program may name the data source already, from an earlier run. }
+  DBSetting.RemoveDBSetting(DefaultConnName);
   DBSetting.AddDBSetting(DefaultConnName, 'Provider=SQLite;Data Source=' + ParamStr(1), SQLite);
   if not RegisterDBPool then
     Fail('RegisterDBPool', DefaultConnName);
