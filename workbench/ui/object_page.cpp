@@ -1,5 +1,7 @@
 #include "workbench/ui/object_page.h"
 
+#include "workbench/ui/object_list_commands.h"
+
 #include <QHeaderView>
 #include <QMenu>
 #include <QStyledItemDelegate>
@@ -99,6 +101,7 @@ void ObjectPage::buildPopup() {
         a->setEnabled(false);
     }
     popup_->findChild<QAction*>(QStringLiteral("mniShowUnchecked"))->setVisible(false);
+    commands_ = new ObjectListCommands(tree_, popup_);
     connect(tree_, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { popup_->popup(tree_->viewport()->mapToGlobal(pos)); });
 }

@@ -9,6 +9,8 @@ class QMenu;
 
 namespace wf::ui {
 
+class ObjectListCommands;
+
 class ObjectPage : public QMainWindow {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ public:
     QToolBar* objectToolBar() const { return toolBar_; }
     QTreeWidget* objectList() const { return tree_; }
     QMenu* objectListMenu() const { return popup_; }
+    ObjectListCommands* objectListCommands() const { return commands_; }
 
 private:
     void buildPopup();
@@ -24,6 +27,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QMenu* popup_ = nullptr;
+    ObjectListCommands* commands_ = nullptr;
 };
 
 }  // namespace wf::ui
