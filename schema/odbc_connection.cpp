@@ -153,6 +153,8 @@ public:
                 case Value::Kind::Text: {
                     std::u16string w = toWide(v.asString());
                     buffer.assign(reinterpret_cast<const char*>(w.data()), w.size() * sizeof(char16_t));
+                    // Drivers cap plain character parameters (SQL Server at 4000 characters).
+                    if (w.size() > 4000) sqlType = SQL_WLONGVARCHAR;
                     break;
                 }
                 case Value::Kind::Integer: {

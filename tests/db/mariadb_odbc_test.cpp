@@ -58,6 +58,14 @@ TEST_F(MariaDbOdbcTest, ChineseTextAndBytesRoundTripThroughParameters) {
     EXPECT_EQ(rs.text("Name"), text);
     EXPECT_EQ(rs.value("Photo").asBytes(), bytes);
     EXPECT_EQ(conn_->execute("DELETE FROM Customer WHERE Id = :id", {{"id", 10}}), 1);
+
+    // Text longer than a plain character parameter and a fetch buffer.
+    std::string longText;
+    while (longText.size() < 30000) longText += "长文本 long text ";
+    conn_->execute("CREATE TABLE Note (Body LONGTEXT)");
+    conn_->execute("INSERT INTO Note VALUES (:body)", {{"body", longText}});
+    EXPECT_EQ(conn_->query("SELECT Body FROM Note").text("Body"), longText);
+    conn_->execute("DROP TABLE Note");
 }
 
 TEST_F(MariaDbOdbcTest, TransactionsRollBack) {
