@@ -112,6 +112,7 @@ procedure TCriteriaTest.RetrieveRefusesManyAndCounts;
 var
   A, B, C, Probe: TTestItem;
   Crit: TADORetrieveCriteria;
+  Data: TADODataSet;
 begin
   A := Stored('pen', 1);
   B := Stored('pen', 2);
@@ -147,6 +148,19 @@ begin
     AssertTrue('the NULL code empties the member', Probe.Code.IsNull);
     AssertEquals('a free query and connection after each read', 0,
       ConnPoolManager.GetNamedPool(Lite).CheckedOut);
+
+    Data := TADODataSet.Create(nil);
+    try
+      Probe.SetLoadedState;
+      Probe.Qty.AssignOriginal(Unassigned);
+      Probe.Name.Value := 'pen';
+      AssertTrue(Probe.LastError, Probe.FillDataSet(Data, []));
+      AssertEquals(3, Data.RecordCount);
+      AssertEquals('captions from the members', 'Item name',
+        Data.FieldByName('Name').DisplayLabel);
+    finally
+      Data.Free;
+    end;
   finally
     Crit.Free;
     Probe.Free;
