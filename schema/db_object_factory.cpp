@@ -1,6 +1,5 @@
 #include "schema/db_object_factory.h"
 
-#include "schema/data_type_tables.h"
 #include "schema/db_object_access.h"
 #include "schema/db_object_mssql.h"
 #include "schema/db_object_mysql.h"
@@ -9,15 +8,6 @@
 #include "schema/sqlite_db_object.h"
 
 namespace wf {
-
-void TNotYetReadableDBObject::FillTableAndView(bool /*reload*/) {
-    Tables().Clear();
-    SetLastError(std::string(sDBNotSupported));
-}
-
-bool TNotYetReadableDBObject::DataTypeIsNumeric(std::string_view dataType) const {
-    return IsNumericMetaField(BuiltinDataTypeToMetaField(kind_, dataType));
-}
 
 std::unique_ptr<TDBObject> TDBObjectFactory::CreateDBObject(TDatabaseType kind, const std::string& connStr,
                                                             TOnProcess onProcess, const SchemaContext* context,

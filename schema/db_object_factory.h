@@ -8,19 +8,6 @@
 
 namespace wf {
 
-// The reader of a kind whose catalogue is not read yet: it connects, and reading the schema
-// leaves the table list empty with LastError saying that the kind is not supported yet.
-class TNotYetReadableDBObject : public TDBObject {
-public:
-    TNotYetReadableDBObject(const SchemaContext* context, TDatabaseType kind) : TDBObject(context), kind_(kind) {}
-    TDatabaseType Kind() const { return kind_; }
-    void FillTableAndView(bool reload) override;
-    bool DataTypeIsNumeric(std::string_view dataType) const override;
-
-private:
-    TDatabaseType kind_;
-};
-
 class TDBObjectFactory {
 public:
     // Builds the reader of the kind, sets its progress callback and then its connection string,

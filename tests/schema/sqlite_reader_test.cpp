@@ -170,14 +170,13 @@ TEST_F(SQLiteReader, ABrokenViewCostsOnlyItself) {
     EXPECT_NE(reader->LastError(), "");
 }
 
-TEST_F(SQLiteReader, KindsWithoutAReaderYetSayWhy) {
-    auto reader = TDBObjectFactory::CreateDBObject(TDatabaseType::MsSqlServer, "Provider=SQLite;Data Source=" + file.string(),
-                                                   nullptr, &context);
-    runSql(file, "CREATE TABLE A (X INT)");
-    reader->SetReadPropertyAgain(false);
-    EXPECT_EQ(reader->Tables().Count(), 0);
-    EXPECT_EQ(reader->LastError(), sDBNotSupported);
-    EXPECT_THROW(TDBObjectFactory::CreateDBObject(static_cast<TDatabaseType>(9), "", nullptr, &context), SchemaError);
+TEST_F(SQLiteReader, AnUnknownKindIsRefused) {
+    try {
+        TDBObjectFactory::CreateDBObject(static_cast<TDatabaseType>(9), "", nullptr, &context);
+        FAIL();
+    } catch (const SchemaError& e) {
+        EXPECT_EQ(e.what(), sDBNotSupported);
+    }
 }
 
 }  // namespace
