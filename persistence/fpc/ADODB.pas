@@ -459,6 +459,9 @@ begin
     auto-committed statement. }
   PacketRecords := -1;
   Options := Options + [sqoKeepOpenOnCommit];
+  { SQLDB looks the key up by the bare table name, which fails for names that need quoting; the
+    runtime writes its own key conditions, so the data set never needs that lookup. }
+  UsePrimaryKeyAsKey := False;
 end;
 
 procedure TCustomADODataSet.SetConnection(Value: TADOConnection);
