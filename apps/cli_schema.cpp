@@ -1,5 +1,6 @@
-// schema PROJECT: opens the project's data source and prints its tables and views, each with its
-// fields: name, business name, database type, meta class, key and read-only marks.
+// schema PROJECT: opens the project as the workbench does (it becomes the current project) and
+// prints its tables and views, each with its fields: name, business name, database type, meta
+// class, key and read-only marks.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -10,11 +11,13 @@
 #include "base/cipher_settings.h"
 #include "base/gb2312.h"
 #include "schema/app_generate_setups.h"
-#include "schema/db_object_factory.h"
 #include "schema/db_setting.h"
 #include "schema/property_persist.h"
 #include "schema/schema_context.h"
 #include "schema/text_case.h"
+#include "workbench/data_dir.h"
+#include "workbench/prompt.h"
+#include "workbench/workbench_controller.h"
 
 namespace wf::cli {
 
@@ -74,30 +77,33 @@ void printSchema(std::ostream& out, const TDBObject& reader) {
     }
 }
 
+// The command line answers the workbench's questions with OK and passes its messages on.
+class CliPrompt : public Prompt {
+public:
+    bool confirm(const std::string&) override { return true; }
+    void inform(const std::string& message) override { messages += (messages.empty() ? "" : "\n") + message; }
+    std::string messages;
+};
+
 void showSchema(CliContext& context, const std::string& projectName) {
     const TAppGenerateSetup& project = projectNamed(context.projects(), projectName);
-    const std::string connName = project.ConnName();
     const auto& dataDir = context.dataDir();
     TDBSetting settings(dataDir / "DBConfig.xml", loadCipherSettings(dataDir / CipherSettingsFileName));
     if (!settings.LoadMessage().empty()) context.err << settings.LoadMessage() << '\n';
-    TDBConnRec source;
-    if (!settings.GetDBConn(connName, source))
-        throw CommandError("无法连接当前工程数据源.\n" + connName + ": no such data source");
+    if (!settings.ConnExist(project.ConnName()))
+        throw CommandError("无法连接当前工程数据源.\n" + project.ConnName() + ": no such data source");
 
-    TPropertyPersist store(connName, dataDir / kPropertyPersistFileName);
+    TPropertyPersist store(project.ConnName(), dataDir / kPropertyPersistFileName);
     if (!store.LoadResult().message.empty()) {
         context.err << store.LoadResult().message << '\n';
         context.failed = true;
     }
-    const SchemaContext schema{dataDir, connName, source.DBType, &store};
-    auto reader = TDBObjectFactory::CreateDBObject(source.DBType, source.ConnStr, nullptr, &schema);
-    if (!reader->ConnStrReady()) throw CommandError("无法连接当前工程数据源.\n" + reader->LastError());
-    if (reader->LastError() == sDBNotSupported) throw CommandError(reader->LastError());
-    printSchema(context.out, *reader);
-    if (!reader->LastError().empty()) {
-        context.err << reader->LastError() << '\n';
-        context.failed = true;
-    }
+    // Opened as the workbench opens it: the project becomes the current one.
+    CliPrompt prompt;
+    WorkbenchController controller({context.projects(), settings, store, dataDir, dataDir / iniFile()}, prompt);
+    if (controller.OpenProject(project.FullAppName()) != WorkbenchController::OpenResult::Opened)
+        throw CommandError(prompt.messages.empty() ? controller.lastError() : prompt.messages);
+    printSchema(context.out, *controller.reader());
 }
 
 }  // namespace
