@@ -103,8 +103,10 @@ PascalIdentifierResolver::PascalIdentifierResolver(bool inheritedMembers, Warn w
 void PascalIdentifierResolver::reserve(const std::string& name) { used_.insert(upperAscii(name)); }
 
 bool PascalIdentifierResolver::taken(const std::string& candidate) const {
-    return isPascalReservedWord(candidate) || used_.count(upperAscii(candidate)) > 0 ||
-           (inheritedMembers_ && isInheritedEntityMember(candidate));
+    const std::string upper = upperAscii(candidate);
+    for (const PascalIdentifierResolver* scope = this; scope; scope = scope->outer_)
+        if (scope->used_.count(upper) > 0) return true;
+    return isPascalReservedWord(candidate) || (inheritedMembers_ && isInheritedEntityMember(candidate));
 }
 
 std::string PascalIdentifierResolver::resolve(const std::string& name) {

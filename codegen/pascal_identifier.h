@@ -36,10 +36,11 @@ public:
     // its field "F" + name live in one class).
     std::string resolveWithCompanion(const std::string& name, const std::string& prefix);
     bool isTaken(const std::string& candidate) const { return taken(candidate); }
-    // A copy of the scope (its names stay taken) for names declared inside it.
+    // A scope for names declared inside this one: the names of this scope stay taken there.
+    // This scope must outlive the inner one.
     PascalIdentifierResolver innerScope(bool inheritedMembers) const {
-        PascalIdentifierResolver inner = *this;
-        inner.inheritedMembers_ = inheritedMembers;
+        PascalIdentifierResolver inner(inheritedMembers, warn_);
+        inner.outer_ = this;
         return inner;
     }
 
@@ -48,6 +49,7 @@ private:
     bool inheritedMembers_;
     Warn warn_;
     std::set<std::string> used_;  // upper-cased
+    const PascalIdentifierResolver* outer_ = nullptr;
 };
 
 }  // namespace wf
