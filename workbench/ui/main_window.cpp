@@ -204,7 +204,11 @@ void MainWindow::updateCommandStates() {
 void MainWindow::rebuildRecentProjects() {
     std::vector<std::string> names;
     if (projects_) projects_->GetFullNames(names);
-    recentMenu_->clear();
+    // Rebuilding can happen inside an item's own trigger, so old items are deleted later.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
     const QIcon image = style()->standardIcon(QStyle::SP_FileIcon);
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         const std::string& name = names[static_cast<std::size_t>(i)];

@@ -174,7 +174,11 @@ QWidget* StartPage::buildRecentPage() {
 }
 
 void StartPage::setRecentProjects(const std::vector<std::string>& fullNames) {
-    for (RecentEntry* e : entries_) delete e;
+    // The list may be rebuilt from inside an entry's own click, so old entries go later.
+    for (RecentEntry* e : entries_) {
+        e->hide();
+        e->deleteLater();
+    }
     entries_.clear();
     for (const std::string& name : fullNames) {
         auto* e = new RecentEntry(QString::fromStdString(name), entryArea_);
