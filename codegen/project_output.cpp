@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "codegen/output_files.h"
+#include "codegen/pascal_identifier.h"
 #include "codegen/project_config_files.h"
 #include "codegen/res_file.h"
 #include "schema/app_generate_setup.h"
@@ -19,7 +20,8 @@ double elapsedMs(std::chrono::steady_clock::time_point start) {
 
 TStrings programFileLines(const TAppGenerateSetup& p, const TUnitArray& runUnits) {
     TProjectGenerator gen(&p);
-    gen.ProgramName = p.AppName();
+    // The heading needs an identifier; a project name such as "My App" still names the files.
+    gen.ProgramName = identifierCharacters(p.AppName());
     gen.AppTitle = p.AppTitle();
     gen.SetIsMutex(p.IsMutex());
     gen.MainFormName = p.MainFormName();

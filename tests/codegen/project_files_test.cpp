@@ -145,6 +145,7 @@ TEST(ProjectFiles, ProjectNamesCannotLeaveTheSourceDirectory) {
     project.SetAppName("..\\..\\evil");
     OutputProjectFile((dir / "src").string(), {}, project);
     EXPECT_TRUE(fs::exists(dir / "src" / ".._.._evil.dpr"));
+    EXPECT_EQ(test::readBytes(dir / "src" / ".._.._evil.dpr").rfind("program ______evil;\r\n", 0), 0u);
     EXPECT_FALSE(fs::exists(dir / "evil.dpr"));
 }
 
