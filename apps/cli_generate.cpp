@@ -69,8 +69,7 @@ std::string outputDir(const TAppGenerateSetup& project, const std::string& out) 
 
 void extractSupport(CliContext& context, const TAppGenerateSetup& project, const std::string& dir,
                     bool overwrite) {
-    std::vector<std::string> files;
-    for (int group : {sgSource, sgCompiledUnits, sgUpgrade}) GetSupportFiles(files, group, &project);
+    const std::vector<std::string> files = defaultSupportFiles(&project);
     SupportExtractOptions options;
     options.overwriteExisting = overwrite;
     options.autoRenameOldFile = project.AutoRenameOldFile();

@@ -107,6 +107,23 @@ int GetSupportFiles(std::vector<std::string>& list, int group, const TAppGenerat
     return added;
 }
 
+std::vector<SupportGroupRows> supportDialogGroups(const TAppGenerateSetup* project) {
+    std::vector<SupportGroupRows> rows;
+    for (int group : {sgSource, sgCompiledUnits, sgUpgrade, sgComponentArchives}) {
+        SupportGroupRows row{group, supportGroupCaption(group), group != sgComponentArchives, {}};
+        GetSupportFiles(row.files, group, project);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> defaultSupportFiles(const TAppGenerateSetup* project) {
+    std::vector<std::string> files;
+    for (const auto& row : supportDialogGroups(project))
+        if (row.checked) files.insert(files.end(), row.files.begin(), row.files.end());
+    return files;
+}
+
 bool isSkinDependentUnit(const std::string& name) {
     for (const auto& unit : kSkinDependent)
         if (sameText(unit, name)) return true;

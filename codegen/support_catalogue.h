@@ -21,6 +21,19 @@ std::string supportGroupCaption(int group);
 // runtime is listed as its Pascal source (same base name, ".pas"), which is what we carry.
 int GetSupportFiles(std::vector<std::string>& list, int group, const TAppGenerateSetup* project);
 
+// The groups of the extraction dialog, in its order ("源文件", "DCU文件", "升级支持文件",
+// "控件压缩包"), each with its files and whether its rows start checked (all but the archives).
+// The project output run extracts the files of the groups checked by default.
+struct SupportGroupRows {
+    int group;
+    std::string caption;
+    bool checked;
+    std::vector<std::string> files;
+};
+std::vector<SupportGroupRows> supportDialogGroups(const TAppGenerateSetup* project);
+// The files of the groups checked by default, in dialog order.
+std::vector<std::string> defaultSupportFiles(const TAppGenerateSetup* project);
+
 // True for the units that have a second form for the AlphaControls skin ("A_" + name).
 bool isSkinDependentUnit(const std::string& baseName);
 

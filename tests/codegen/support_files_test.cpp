@@ -65,6 +65,17 @@ TEST(SupportCatalogue, FrameClassProjectsSwapTheRuntimeUnitsForTheSchemaUnit) {
     EXPECT_EQ(withoutProject.back(), "update2.exe");
 }
 
+TEST(SupportCatalogue, DialogListsFourGroupsWithTheArchivesUnchecked) {
+    const auto groups = supportDialogGroups(nullptr);
+    ASSERT_EQ(groups.size(), 4u);
+    std::vector<std::string> captions;
+    for (const auto& g : groups) captions.push_back(g.caption + (g.checked ? "+" : "-"));
+    EXPECT_EQ(captions, (std::vector<std::string>{"源文件+", "DCU文件+", "升级支持文件+", "控件压缩包-"}));
+    const auto files = defaultSupportFiles(nullptr);
+    EXPECT_TRUE(listed(files, "update.exe"));
+    EXPECT_FALSE(listed(files, "VclSkin.rar"));
+}
+
 TEST(SupportCatalogue, OurCompiledUnitsAreCarriedAsSources) {
     ASSERT_TRUE(fs::exists(test::sourceDir() / "persistence" / "uEncoders.pas"));
     std::vector<std::string> units;
