@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,14 @@ TEST_F(DemoWorkbench, OpeningTheDemoShowsItsSchemaAndMakesTheProjectCurrent) {
     EXPECT_EQ(view.progress.back(), std::make_pair(0, 0));
     EXPECT_NE(std::find(view.progress.begin(), view.progress.end(), std::make_pair(5, 6)), view.progress.end());
     EXPECT_EQ(controller->progress().total, 0);
+}
+
+TEST_F(DemoWorkbench, LogResultStampsEachLineWithTheLocalTime) {
+    controller->LogResult("生成完毕");
+    controller->LogResult("");
+    ASSERT_EQ(view.log.size(), 2u);
+    EXPECT_TRUE(std::regex_match(view.log[0], std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d -- 生成完毕)"))) << view.log[0];
+    EXPECT_EQ(view.log[1], "");
 }
 
 TEST_F(DemoWorkbench, ALookupTableIsOfferedAsReference) {
