@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/gb2312.h"
 #include "codegen/code_generator.h"
 #include "codegen/text_util.h"
@@ -227,6 +229,35 @@ TEST(CodeGenerator, ProgramsWriteInPathsAndNoUnitSections) {
     EXPECT_EQ(generateUnitText(unit),
               "program Demo;\r\n\r\nuses\r\n  Forms,\r\n  untMain in 'untMain.pas' {frmMain};\r\n"
               "\r\nend.\r\n");
+}
+
+TEST(CodeGenerator, CommentsAboveItemsAreIndentedByTheirColumn) {
+    TUnitDef unit;
+    unit.Namespace.SetName("Above");
+    unit.Namespace.Comments.Position = cpAbove;
+    unit.Namespace.CommentColumn = 2;
+    unit.Namespace.Comments.Add("heading");
+    auto* cls = unit.AddClass();
+    cls->SetName("Item");
+    auto* method = cls->AddMethod();
+    method->SetName("Run");
+    method->Kind = mkProcedure;
+    method->Visibility = cvPublic;
+    method->Comments.Position = cpAbove;
+    method->Comments.Add("runs");
+    method->Body = {"begin", "end;"};
+    auto* snippet = unit.AddCodeSnippet();
+    snippet->Comments.Position = cpAbove;
+    snippet->CommentColumn = 4;
+    snippet->Comments.Add("tail");
+    snippet->Lines = {"  Exit;"};
+    const auto lines = splitLines(generateUnitText(unit));
+    EXPECT_EQ(lines[0], "  //heading");
+    EXPECT_EQ(lines[1], "unit Above;");
+    const auto at = std::find(lines.begin(), lines.end(), "  //runs");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(TStrings(at + 1, at + 5), (TStrings{"", "procedure TItem.Run;", "begin", "end;"}));
+    EXPECT_EQ(TStrings(lines.end() - 3, lines.end()), (TStrings{"    //tail", "  Exit;", "end."}));
 }
 
 TEST(CodeGenerator, BannersCenterTheNameInEightyColumns) {
