@@ -87,7 +87,9 @@ T clampedTo(int value) {
     return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
 }
 
-bool isFlag(const std::optional<std::string>& cell) { return cell && *cell == TrueStrFlag; }
+// The statements answer a flag with the text "√" or an empty text. A database whose code page
+// cannot hold "√" answers another character in its place, so any non-empty answer is true.
+bool isFlag(const std::optional<std::string>& cell) { return cell && !trimmed(*cell).empty(); }
 
 }  // namespace
 
@@ -212,8 +214,8 @@ void TMsSqlDBObject::AddFields(TTableProperty& table) {
         field->IsNullable = isFlag(cell(10));
         field->DefaultValue = CatalogDefaultValue(cell(11).value_or(""), DataTypeIsNumeric(dataType));
         field->Description = description;
-        if (const auto computed = cell(13)) field->IsComputed = *computed == TrueStrFlag;
-        if (const auto unique = cell(14)) field->IsUniqueIndex = *unique == TrueStrFlag;
+        if (const auto computed = cell(13)) field->IsComputed = isFlag(computed);
+        if (const auto unique = cell(14)) field->IsUniqueIndex = isFlag(unique);
         field->IsIndex = field->IsPrimaryKey() || field->IsUniqueIndex;
         field->IsForeignKey = false;
     }

@@ -56,7 +56,13 @@ T clampedTo(int value) {
     return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
 }
 
-bool isFlag(const std::optional<std::string>& cell) { return cell && *cell == TrueStrFlag; }
+// The statements answer a flag with "√" or "N". A database whose character set cannot hold "√"
+// answers another character in its place, so anything but "N" (or nothing) is true.
+bool isFlag(const std::optional<std::string>& cell) {
+    if (!cell) return false;
+    const std::string text = trimmed(*cell);
+    return !text.empty() && text != "N";
+}
 
 }  // namespace
 
@@ -230,8 +236,8 @@ void TOracleDBObject::AddFields(TTableProperty& table) {
         // Oracle keeps a default as typed, trailing blanks and line breaks included.
         field->DefaultValue = CatalogDefaultValue(trimmed(cell(11).value_or("")), DataTypeIsNumeric(dataType));
         field->Description = description;
-        if (const auto computed = cell(13)) field->IsComputed = *computed == TrueStrFlag;
-        if (const auto unique = cell(14)) field->IsUniqueIndex = (seen && field->IsUniqueIndex) || *unique == TrueStrFlag;
+        if (const auto computed = cell(13)) field->IsComputed = isFlag(computed);
+        if (const auto unique = cell(14)) field->IsUniqueIndex = (seen && field->IsUniqueIndex) || isFlag(unique);
         field->IsIndex = field->IsPrimaryKey() || field->IsUniqueIndex;
         field->IsForeignKey = false;
     }
