@@ -183,9 +183,10 @@ public:
         MdbCatalogEntry* entry = find(name);
         if (!entry || entry->object_type != MDB_TABLE) return {};
         TableDef table(read(entry));
-        if (!mdb_read_indices(table.get())) return {};
+        mdb_read_indices(table.get());  // its result does not tell success; the list does
         std::vector<AccessIndex> out;
-        for (guint i = 0; i < table.get()->num_idxs; ++i) {
+        if (!table.get()->indices) return out;
+        for (guint i = 0; i < table.get()->indices->len; ++i) {
             auto* idx = static_cast<MdbIndex*>(g_ptr_array_index(table.get()->indices, i));
             // Type 2 marks the hidden index a relationship keeps on the referencing side.
             if (idx->index_type == 2) continue;
