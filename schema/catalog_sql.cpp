@@ -1,5 +1,8 @@
 #include "schema/catalog_sql.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "schema/text_case.h"
@@ -58,6 +61,19 @@ std::string CatalogDefaultValue(std::string_view text, bool numericType) {
         value.erase(0, 1);
     if (!numericType && (value.empty() || value.front() != '\'')) value = "'" + DoubledQuotes(value) + "'";
     return value;
+}
+
+int WholeNumber(std::string_view text) {
+    const std::string t = trimmed(text);
+    long long value = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || ptr != t.data() + t.size()) {
+        char* end = nullptr;
+        const double number = t.empty() ? 0 : std::strtod(t.c_str(), &end);
+        if (t.empty() || end != t.c_str() + t.size() || !std::isfinite(number) || number != std::floor(number)) return 0;
+        value = static_cast<long long>(std::clamp(number, -2147483648.0, 2147483647.0));
+    }
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<std::string> CellText(const db::ResultSet& rs, size_t column) {

@@ -1,5 +1,7 @@
 #pragma once
 // Text helpers shared by the readers that send catalogue SQL (SQL Server, Oracle).
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,16 @@ bool TypeNameInList(std::string_view dataType, std::string_view commaList);
 // non-numeric value that is not quoted already enclosed in single quotes (quotes inside doubled).
 // Empty stays empty.
 std::string CatalogDefaultValue(std::string_view text, bool numericType);
+
+// A whole number as a catalogue answers it ("10", " 2 " padded, "10.0" from a driver that reads
+// numbers as decimals); 0 for anything else.
+int WholeNumber(std::string_view text);
+
+// A number held in a narrower unsigned member: negative values become 0, large ones the maximum.
+template <typename T>
+T ClampedTo(int value) {
+    return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
+}
 
 // The cell at a position of the current row, or nothing when the result has no such column or the
 // value is null.

@@ -20,11 +20,6 @@ std::string pairKey(std::string_view table, std::string_view column) {
     return lowerAscii(table) + "\t" + lowerAscii(column);
 }
 
-template <typename T>
-T clampedTo(int value) {
-    return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
-}
-
 }  // namespace
 
 TMsAccessDBObject::TMsAccessDBObject(const SchemaContext* context)
@@ -145,7 +140,7 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
         const std::string key = lowerAscii(column.name);
         TFieldProperty* field = table.NewField();
         field->SetTableProperty(&table);
-        field->Order = clampedTo<std::uint16_t>(static_cast<int>(i));
+        field->Order = ClampedTo<std::uint16_t>(static_cast<int>(i));
         field->SetName(column.name);
 
         auto text = texts.find(key);
@@ -156,15 +151,15 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
 
         auto order = keyOrder.find(key);
         field->SetIsPrimaryKey(order != keyOrder.end());
-        field->PKeyOrder = order == keyOrder.end() ? 0 : clampedTo<std::uint16_t>(order->second);
+        field->PKeyOrder = order == keyOrder.end() ? 0 : ClampedTo<std::uint16_t>(order->second);
         field->IsForeignKey = foreignKeys->count(pairKey(name, column.name)) > 0;
         field->IsIndex = field->IsPrimaryKey();
 
         field->SetIsAutoIncrement(column.autoNumber);
         field->SetIsGuid(column.guid);
-        field->Scale = clampedTo<std::uint8_t>(column.scale);
+        field->Scale = ClampedTo<std::uint8_t>(column.scale);
         field->DataType = std::string(MsAccessDataTypeArray[static_cast<size_t>(ADOXDataTypeToAccess(column.adoType))]);
-        field->Length = clampedTo<std::uint16_t>(column.definedSize);
+        field->Length = ClampedTo<std::uint16_t>(column.definedSize);
         field->IsNullable = !column.required;
         field->IsComputed = false;
         field->IsUniqueIndex = uniqueColumns.count(key) > 0;

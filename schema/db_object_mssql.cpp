@@ -74,19 +74,6 @@ std::string onePropertyOf(std::string_view text) {
     return out.insert(orderBy, "and a.name='%s' ");
 }
 
-int wholeNumber(const std::string& text) {
-    const std::string t = trimmed(text);
-    long long value = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || ptr != t.data() + t.size()) return 0;
-    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
-template <typename T>
-T clampedTo(int value) {
-    return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
-}
-
 // The statements answer a flag with the text "√" or an empty text. A database whose code page
 // cannot hold "√" answers another character in its place, so any non-empty answer is true.
 bool isFlag(const std::optional<std::string>& cell) { return cell && !trimmed(*cell).empty(); }
@@ -198,19 +185,19 @@ void TMsSqlDBObject::AddFields(TTableProperty& table) {
         TFieldProperty* field = table.NewField();
         field->SetTableProperty(&table);
         const auto cell = [&rs](size_t column) { return CellText(rs, column); };
-        field->Order = clampedTo<std::uint16_t>(wholeNumber(cell(1).value_or("0")));
+        field->Order = ClampedTo<std::uint16_t>(WholeNumber(cell(1).value_or("0")));
         field->SetName(cell(2).value_or(""));
         const std::string description = DoubledQuotes(cell(12).value_or(""));
         field->SetBizName(description);
         field->SetIsAutoIncrement(isFlag(cell(3)));
         field->SetIsPrimaryKey(isFlag(cell(4)));
-        field->PKeyOrder = field->IsPrimaryKey() ? clampedTo<std::uint16_t>(wholeNumber(cell(5).value_or("0"))) : 0;
+        field->PKeyOrder = field->IsPrimaryKey() ? ClampedTo<std::uint16_t>(WholeNumber(cell(5).value_or("0"))) : 0;
         const std::string dataType = cell(6).value_or("");
         field->SetIsGuid(sameText(dataType, "uniqueidentifier"));
         field->DataType = dataType;
-        field->Size = wholeNumber(cell(7).value_or("0"));
-        field->Length = clampedTo<std::uint16_t>(wholeNumber(cell(8).value_or("0")));
-        field->Scale = clampedTo<std::uint8_t>(wholeNumber(cell(9).value_or("0")));
+        field->Size = WholeNumber(cell(7).value_or("0"));
+        field->Length = ClampedTo<std::uint16_t>(WholeNumber(cell(8).value_or("0")));
+        field->Scale = ClampedTo<std::uint8_t>(WholeNumber(cell(9).value_or("0")));
         field->IsNullable = isFlag(cell(10));
         field->DefaultValue = CatalogDefaultValue(cell(11).value_or(""), DataTypeIsNumeric(dataType));
         field->Description = description;

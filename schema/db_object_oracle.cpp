@@ -43,19 +43,6 @@ std::string oneColumnOf(std::string text) {
     return text.insert(orderBy, "and a.COLUMN_NAME='%s' ");
 }
 
-int wholeNumber(const std::string& text) {
-    const std::string t = trimmed(text);
-    long long value = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || ptr != t.data() + t.size()) return 0;
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-template <typename T>
-T clampedTo(int value) {
-    return static_cast<T>(std::clamp<int>(value, 0, std::numeric_limits<T>::max()));
-}
-
 // The statements answer a flag with "√" or "N". A database whose character set cannot hold "√"
 // answers another character in its place, so anything but "N" (or nothing) is true.
 bool isFlag(const std::optional<std::string>& cell) {
@@ -212,14 +199,14 @@ void TOracleDBObject::AddFields(TTableProperty& table) {
         const bool seen = field != nullptr;
         if (!seen) field = table.NewField();
         field->SetTableProperty(&table);
-        field->Order = clampedTo<std::uint16_t>(wholeNumber(cell(1).value_or("0")));
+        field->Order = ClampedTo<std::uint16_t>(WholeNumber(cell(1).value_or("0")));
         field->SetName(name);
         const std::string description = DoubledQuotes(cell(12).value_or(""));
         field->SetBizName(description);
         field->SetIsAutoIncrement(isFlag(cell(3)));
         if (isFlag(cell(4))) {
             field->SetIsPrimaryKey(true);
-            field->PKeyOrder = clampedTo<std::uint16_t>(wholeNumber(cell(5).value_or("0")));
+            field->PKeyOrder = ClampedTo<std::uint16_t>(WholeNumber(cell(5).value_or("0")));
         } else if (!seen) {
             field->PKeyOrder = 0;
         }
@@ -228,10 +215,10 @@ void TOracleDBObject::AddFields(TTableProperty& table) {
         field->DataType = dataType;
         // Bytes in Size; precision in Length, or the character length where there is no precision.
         const std::optional<std::string> precision = cell(7), length = cell(8);
-        field->Size = wholeNumber(length.value_or("0"));
-        field->Length = clampedTo<std::uint16_t>(
-            wholeNumber(precision ? *precision : DataTypeIsNumeric(dataType) ? "0" : length.value_or("0")));
-        field->Scale = clampedTo<std::uint8_t>(wholeNumber(cell(9).value_or("0")));
+        field->Size = WholeNumber(length.value_or("0"));
+        field->Length = ClampedTo<std::uint16_t>(
+            WholeNumber(precision ? *precision : DataTypeIsNumeric(dataType) ? "0" : length.value_or("0")));
+        field->Scale = ClampedTo<std::uint8_t>(WholeNumber(cell(9).value_or("0")));
         field->IsNullable = cell(10).value_or("") == "Y";
         // Oracle keeps a default as typed, trailing blanks and line breaks included.
         field->DefaultValue = CatalogDefaultValue(trimmed(cell(11).value_or("")), DataTypeIsNumeric(dataType));
