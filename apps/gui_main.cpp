@@ -11,8 +11,10 @@
 #include "schema/app_generate_setups.h"
 #include "schema/data_source_renames.h"
 #include "schema/db_setting.h"
+#include "schema/property_persist.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/workbench_binding.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     options.projects = &projects;
     options.dataSources = &dataSources;
     options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    // The global property store; opening a project points it at the project's data source.
+    wf::TPropertyPersist propertyStore("", dataDir / wf::propertyPersistFile());
     wf::ui::MainWindow window(options);
+    new wf::ui::WorkbenchBinding(window, {projects, dataSources, propertyStore, dataDir, dataDir / wf::iniFile()});
     window.show();
 
     const QStringList problems = window.loadProblems();

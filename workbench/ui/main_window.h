@@ -78,6 +78,8 @@ public:
     // window carries out its own window and exit commands, later features register the rest.
     void setCommandHandler(Command c, std::function<void()> handler);
     void updateCommandStates();
+    // Whether a schema is loaded; the output commands need one.
+    void setSchemaLoaded(bool loaded) { state_.schemaLoaded = loaded; }
 
     // Rebuilds the recent submenu and the recent-projects page from the project group.
     void rebuildRecentProjects();

@@ -1,0 +1,365 @@
+#include "workbench/ui/workbench_binding.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <Qsci/qsciscintilla.h>
+#include <exception>
+
+#include "base/file_io.h"
+#include "schema/app_generate_setups.h"
+#include "schema/db_setting.h"
+#include "schema/windows_path.h"
+#include "workbench/editor_save.h"
+#include "workbench/prompt.h"
+#include "workbench/ui/dock_panels.h"
+#include "workbench/ui/main_window.h"
+#include "workbench/ui/object_icons.h"
+#include "workbench/ui/object_node.h"
+#include "workbench/ui/object_page.h"
+
+namespace wf::ui {
+
+namespace {
+
+constexpr int kBizNameColumn = 1;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList textsOf(const wf::ObjectNode& node) {
+    return {qs(node.name), qs(node.bizName), qs(node.typeText), qs(node.baseClass)};
+}
+
+QAction* popupItem(QMenu* popup, const char* name) {
+    return popup->findChild<QAction*>(QString::fromUtf8(name));
+}
+
+}  // namespace
+
+class WorkbenchBinding::DialogPrompt : public Prompt {
+public:
+    explicit DialogPrompt(WorkbenchBinding& b) : b_(b) {}
+    bool confirm(const std::string& message) override {
+        if (b_.dialogs_.confirm) return b_.dialogs_.confirm(qs(message));
+        return QMessageBox::question(&b_.window_, QStringLiteral("Wrenforge"), qs(message),
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    void inform(const std::string& message) override {
+        if (b_.dialogs_.inform) return b_.dialogs_.inform(qs(message));
+        QMessageBox::warning(&b_.window_, QStringLiteral("Wrenforge"), qs(message));
+    }
+
+private:
+    WorkbenchBinding& b_;
+};
+
+WorkbenchBinding::WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs)
+    : QObject(&window), window_(window), projects_(stores.projects), dialogs_(std::move(dialogs)), prompt_(std::make_unique<DialogPrompt>(*this)) {
+    // The controller follows renamed and changed data sources for the window from now on; two
+    // listeners would open the project twice after a changed connection string.
+    stores.dataSources.UnRegNotice(&window_);
+    controller_ = std::make_unique<WorkbenchController>(std::move(stores), *prompt_, this);
+    connect(&window_, &MainWindow::openProjectRequested, this,
+            [this](const QString& fullName) { controller_->OpenProject(fullName.toStdString()); });
+    wireTree();
+    wirePopup();
+    wireCommands();
+    controller_->UpdateCommandStates();
+}
+
+WorkbenchBinding::~WorkbenchBinding() = default;
+
+QTreeWidgetItem* WorkbenchBinding::itemOf(const wf::ObjectNode* node) const {
+    auto it = items_.find(node);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+wf::ObjectNode* WorkbenchBinding::nodeOf(const QTreeWidgetItem* item) const {
+    auto it = nodes_.find(item);
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+// ---- wiring ----
+
+void WorkbenchBinding::wireCommands() {
+    window_.setCommandHandler(Command::CloseProject, [this] { controller_->CloseProject(); });
+    window_.setCommandHandler(Command::OpenDataSource, [this] {
+        TAppGenerateSetups& group = projects_;
+        if (group.Count() > 0) controller_->OpenProject(group.Items(0).FullAppName());
+    });
+    window_.setCommandHandler(Command::RereadTable, [this] { rereadTable(); });
+    window_.setCommandHandler(Command::Save, [this] { saveEditors(false); });
+    window_.setCommandHandler(Command::SaveAs, [this] { saveEditors(true); });
+}
+
+void WorkbenchBinding::wireTree() {
+    QTreeWidget* tree = window_.objectPage()->objectList();
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // only the business name is edited
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (!filling_) controller_->FocusNode(nodeOf(current));
+    });
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (filling_ || column != kBizNameColumn) return;
+        wf::ObjectNode* node = nodeOf(item);
+        if (node && node->bizName != item->text(column).toStdString())
+            controller_->EditBizName(*node, item->text(column).toStdString());
+    });
+    auto edit = [tree](QTreeWidgetItem* item, int column) {
+        if (column == kBizNameColumn) tree->editItem(item, column);
+    };
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, edit);
+    QAction* clickEdit = popupItem(window_.objectPage()->objectListMenu(), "mniClickEditBizName");
+    connect(tree, &QTreeWidget::itemClicked, this, [edit, clickEdit](QTreeWidgetItem* item, int column) {
+        if (clickEdit && clickEdit->isChecked()) edit(item, column);
+    });
+}
+
+void WorkbenchBinding::wirePopup() {
+    QMenu* popup = window_.objectPage()->objectListMenu();
+    QTreeWidget* tree = window_.objectPage()->objectList();
+    QAction* reread = popup->addAction(QStringLiteral("重新读取当前表结构"));
+    reread->setObjectName(QStringLiteral("mniRereadTable"));
+    connect(reread, &QAction::triggered, this, &WorkbenchBinding::rereadTable);
+    const std::pair<const char*, void (WorkbenchBinding::*)()> items[] = {
+        {"mniFind", &WorkbenchBinding::find},
+        {"mniFindNext", &WorkbenchBinding::findNext},
+        {"mniClearBizName", &WorkbenchBinding::clearBizName},
+    };
+    for (const auto& [name, run] : items) {
+        QAction* a = popupItem(popup, name);
+        if (!a) continue;
+        connect(a, &QAction::triggered, this, run);
+        tree->addAction(a);  // Ctrl+F and F3 work while the list has the focus
+    }
+    // After the list's own items are set: find needs the list, find next a previous hit, clearing
+    // a focused node, re-reading a filled list.
+    connect(popup, &QMenu::aboutToShow, this, [this, popup, tree, reread] {
+        const bool filled = tree->topLevelItemCount() > 0;
+        if (QAction* a = popupItem(popup, "mniFind")) a->setEnabled(true);
+        if (QAction* a = popupItem(popup, "mniFindNext")) a->setEnabled(controller_->foundNode() != nullptr);
+        if (QAction* a = popupItem(popup, "mniClearBizName")) a->setEnabled(filled && tree->currentItem());
+        if (QAction* a = popupItem(popup, "mniClickEditBizName")) a->setEnabled(filled);
+        reread->setEnabled(filled && tree->currentItem());
+    });
+}
+
+// ---- commands ----
+
+void WorkbenchBinding::find() {
+    const QString current = qs(controller_->findText());
+    const QString text = dialogs_.askFindText
+                             ? dialogs_.askFindText(current)
+                             : QInputDialog::getText(&window_, QStringLiteral("查找"), QStringLiteral("查找内容:"),
+                                                     QLineEdit::Normal, current);
+    if (!text.isEmpty()) controller_->FindNext(text.toStdString());
+}
+
+void WorkbenchBinding::findNext() {
+    if (controller_->findText().empty()) return find();
+    controller_->FindNext();
+}
+
+void WorkbenchBinding::clearBizName() { controller_->ClearBizName(); }
+
+void WorkbenchBinding::rereadTable() {
+    if (wf::ObjectNode* table = controller_->objects().focusedTable()) takeTreeState(*table);
+    controller_->RereadTable();
+}
+
+void WorkbenchBinding::takeTreeState(wf::ObjectNode& table) {
+    QTreeWidgetItem* item = itemOf(&table);
+    if (!item) return;
+    table.expanded = item->isExpanded();
+    const Qt::CheckState state = item->checkState(0);
+    table.check = state == Qt::Checked ? CheckState::Checked
+                  : state == Qt::PartiallyChecked ? CheckState::Mixed
+                                                   : CheckState::Unchecked;
+}
+
+void WorkbenchBinding::saveEditors(bool asNew) {
+    // The editors' document names are kept here, as the editor control has none.
+    struct Chooser : SaveFileChooser {
+        WorkbenchBinding& b;
+        explicit Chooser(WorkbenchBinding& binding) : b(binding) {}
+        std::optional<std::filesystem::path> ask(const QString& title, const std::filesystem::path& folder,
+                                                 const std::string& suggested, const QString& filter,
+                                                 const QString& suffix) {
+            QString chosen;
+            if (b.dialogs_.saveFile) {
+                chosen = b.dialogs_.saveFile(title, qs(folder.string()), qs(suggested), filter, suffix);
+            } else {
+                QFileDialog dialog(&b.window_, title, qs(folder.string()), filter);
+                dialog.setAcceptMode(QFileDialog::AcceptSave);
+                dialog.setDefaultSuffix(suffix);
+                dialog.selectFile(qs(suggested));
+                if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                    chosen = dialog.selectedFiles().first();
+            }
+            if (chosen.isEmpty()) return std::nullopt;
+            return std::filesystem::path(chosen.toStdString());
+        }
+        std::optional<std::filesystem::path> chooseUnitFile(const std::filesystem::path& folder,
+                                                            const std::string& suggested) override {
+            return ask(QStringLiteral("保存"), folder, suggested,
+                       QStringLiteral("Delphi单元文件(*.pas);;文本文件(*.txt)"), QStringLiteral("pas"));
+        }
+        std::optional<std::filesystem::path> chooseFormFile(const std::filesystem::path& folder,
+                                                            const std::string& suggested) override {
+            return ask(QStringLiteral("保存"), folder, suggested,
+                       QStringLiteral("Delphi窗体文件(*.dfm);;文本文件(*.txt)"), QStringLiteral("dfm"));
+        }
+    } chooser(*this);
+
+    OutputPanel* out = window_.outputPanel();
+    EditorText unit{!out->unitEditor()->isHidden(), out->unitEditor()->text().toStdString(), unitDocument_};
+    EditorText form{!out->formEditor()->isHidden(), out->formEditor()->text().toStdString(), formDocument_};
+    std::filesystem::path sourceDir;
+    TAppGenerateSetups& group = projects_;
+    if (group.Count() > 0) sourceDir = winpath::toNativePath(group.Items(0).GetSourceDirNoDelim(false));
+    try {
+        if (asNew)
+            saveEditorTextsAs(unit, form, sourceDir, chooser);
+        else
+            saveEditorTexts(unit, form, sourceDir, chooser);
+    } catch (const std::exception& e) {
+        prompt_->inform(e.what());
+    }
+    // The unit line may have been renamed on the way.
+    if (unit.text != out->unitEditor()->text().toStdString()) out->unitEditor()->setText(qs(unit.text));
+    unitDocument_ = unit.documentName;
+    formDocument_ = form.documentName;
+}
+
+// ---- the view ----
+
+void WorkbenchBinding::setCaption(const std::string& text) { window_.setWindowTitle(qs(text)); }
+void WorkbenchBinding::setStatusText(const std::string& text) { window_.setStatusText(qs(text)); }
+void WorkbenchBinding::setCountText(const std::string& text) { window_.setCountText(qs(text)); }
+void WorkbenchBinding::showProgress(int position, int total) { window_.reportProgress(position, total); }
+void WorkbenchBinding::appendLogLine(const std::string& line) { window_.resultPanel()->appendLine(qs(line)); }
+
+void WorkbenchBinding::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void WorkbenchBinding::showObjectPage() {
+    window_.pages()->setCurrentWidget(window_.objectPage());
+    window_.objectPage()->objectList()->setFocus();
+}
+
+void WorkbenchBinding::clearOutputEditors() {
+    OutputPanel* out = window_.outputPanel();
+    out->unitEditor()->clear();
+    out->formEditor()->clear();
+    out->hideFormText();
+    unitDocument_.clear();
+    formDocument_.clear();
+}
+
+QTreeWidgetItem* WorkbenchBinding::addTableItem(wf::ObjectNode& node) {
+    QTreeWidget* tree = window_.objectPage()->objectList();
+    auto* item = new ui::ObjectNode(tree, static_cast<ObjectNodeKind>(node.kind), textsOf(node));
+    item->setIcon(0, objectNodeIcon(node.image));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    items_[&node] = item;
+    nodes_[item] = &node;
+    addFieldItems(item, node);
+    return item;
+}
+
+void WorkbenchBinding::addFieldItems(QTreeWidgetItem* tableItem, wf::ObjectNode& node) {
+    for (auto& field : node.children) {
+        auto* item = new ui::ObjectNode(static_cast<ui::ObjectNode*>(tableItem), textsOf(*field));
+        item->setIcon(0, objectNodeIcon(field->image));
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setCheckState(0, field->check == CheckState::Checked ? Qt::Checked : Qt::Unchecked);
+        items_[field.get()] = item;
+        nodes_[item] = field.get();
+    }
+}
+
+void WorkbenchBinding::forget(QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) forget(item->child(i));
+    auto it = nodes_.find(item);
+    if (it == nodes_.end()) return;
+    items_.erase(it->second);
+    nodes_.erase(it);
+}
+
+void WorkbenchBinding::objectListReset() {
+    QTreeWidget* tree = window_.objectPage()->objectList();
+    filling_ = true;
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    items_.clear();
+    nodes_.clear();
+    for (auto& table : controller_->objects().tables()) addTableItem(*table);
+    tree->collapseAll();
+    tree->setUpdatesEnabled(true);
+    filling_ = false;
+}
+
+void WorkbenchBinding::tableNodeChanged(wf::ObjectNode& node) {
+    QTreeWidgetItem* item = itemOf(&node);
+    if (!item) return;
+    filling_ = true;
+    const QStringList texts = textsOf(node);
+    for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
+    const bool rebuilt = item->childCount() != static_cast<int>(node.children.size()) ||
+                         (item->childCount() > 0 && !nodeOf(item->child(0)));
+    if (rebuilt || node.children.empty() || nodeOf(item->child(0)) != node.children.front().get()) {
+        for (int i = 0; i < item->childCount(); ++i) forget(item->child(i));
+        qDeleteAll(item->takeChildren());
+        addFieldItems(item, node);
+        if (node.children.empty())
+            item->setCheckState(0, node.check == CheckState::Checked ? Qt::Checked : Qt::Unchecked);
+        item->setExpanded(node.expanded);
+    } else {
+        for (auto& field : node.children) {
+            QTreeWidgetItem* child = itemOf(field.get());
+            const QStringList fieldTexts = textsOf(*field);
+            for (int c = 0; c < fieldTexts.size(); ++c) child->setText(c, fieldTexts[c]);
+        }
+    }
+    filling_ = false;
+}
+
+void WorkbenchBinding::tableNodeRemoving(wf::ObjectNode& node) {
+    QTreeWidgetItem* item = itemOf(&node);
+    if (!item) return;
+    filling_ = true;
+    forget(item);
+    delete item;
+    filling_ = false;
+}
+
+void WorkbenchBinding::focusChanged(wf::ObjectNode* node) {
+    QTreeWidget* tree = window_.objectPage()->objectList();
+    QTreeWidgetItem* item = itemOf(node);
+    if (tree->currentItem() == item) return;
+    filling_ = true;
+    tree->setCurrentItem(item);
+    if (item) tree->scrollToItem(item);
+    filling_ = false;
+}
+
+int WorkbenchBinding::propertySheetRows() const {
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(window_.propertyPanel()->sheet()); *it; ++it) ++rows;
+    return rows;
+}
+
+void WorkbenchBinding::commandStatesChanged(const CommandStates&) {
+    window_.setSchemaLoaded(controller_ && controller_->reader() != nullptr);
+    window_.updateCommandStates();
+}
+
+}  // namespace wf::ui

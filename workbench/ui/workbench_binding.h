@@ -1,0 +1,90 @@
+#pragma once
+// Ties the workbench controller to the main window: the window asks to open projects and runs the
+// object-list and editor commands, the controller answers through the view calls below, which
+// fill the object tree, the status bar panes, the progress pane and the result log.
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "workbench/workbench_controller.h"
+#include "workbench/workbench_view.h"
+
+class QTreeWidgetItem;
+
+namespace wf {
+class TAppGenerateSetups;
+}
+
+namespace wf::ui {
+
+class MainWindow;
+
+class WorkbenchBinding : public QObject, public WorkbenchView {
+    Q_OBJECT
+public:
+    // The dialogs the binding opens; each unset one is the platform's own.
+    struct Dialogs {
+        std::function<bool(const QString& question)> confirm;        // OK/Cancel
+        std::function<void(const QString& message)> inform;
+        std::function<QString(const QString& current)> askFindText;  // empty: cancelled
+        // title, folder, suggested file name, filter, default suffix; empty: cancelled.
+        std::function<QString(const QString&, const QString&, const QString&, const QString&, const QString&)> saveFile;
+    };
+
+    WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs = {});
+    ~WorkbenchBinding() override;
+
+    WorkbenchController& controller() { return *controller_; }
+    // The tree item that shows a node of the model, and back.
+    QTreeWidgetItem* itemOf(const ObjectNode* node) const;
+    ObjectNode* nodeOf(const QTreeWidgetItem* item) const;
+
+    void find();
+    void findNext();
+    void clearBizName();
+    void rereadTable();
+    void saveEditors(bool asNew);
+
+    // WorkbenchView
+    void setCaption(const std::string& text) override;
+    void setStatusText(const std::string& text) override;
+    void setCountText(const std::string& text) override;
+    void showProgress(int position, int total) override;
+    void appendLogLine(const std::string& line) override;
+    void setBusy(bool busy) override;
+    void showObjectPage() override;
+    void clearOutputEditors() override;
+    void objectListReset() override;
+    void tableNodeChanged(ObjectNode& node) override;
+    void tableNodeRemoving(ObjectNode& node) override;
+    void focusChanged(ObjectNode* node) override;
+    int propertySheetRows() const override;
+    void commandStatesChanged(const CommandStates& states) override;
+
+private:
+    class DialogPrompt;
+
+    void wireCommands();
+    void wireTree();
+    void wirePopup();
+    QTreeWidgetItem* addTableItem(ObjectNode& node);
+    void addFieldItems(QTreeWidgetItem* tableItem, ObjectNode& node);
+    void forget(QTreeWidgetItem* item);
+    // The check and expanded states live in the tree; the model takes them before it needs them.
+    void takeTreeState(ObjectNode& table);
+
+    MainWindow& window_;
+    TAppGenerateSetups& projects_;
+    Dialogs dialogs_;
+    std::unique_ptr<DialogPrompt> prompt_;
+    std::unique_ptr<WorkbenchController> controller_;
+    std::unordered_map<const ObjectNode*, QTreeWidgetItem*> items_;
+    std::unordered_map<const QTreeWidgetItem*, ObjectNode*> nodes_;
+    std::filesystem::path unitDocument_, formDocument_;  // the editors' files, once saved
+    bool filling_ = false;  // tree signals come from the binding itself
+};
+
+}  // namespace wf::ui
