@@ -167,11 +167,87 @@ implementation
 uses
   sqlite3dyn;
 
+type
+  { SQLite as SQLDB drives it, except that the keys of a table are read with quoted names: SQLite
+    names the index of a key after its table (sqlite_autoindex_<table>_1), so a table whose name
+    holds a quote or a blank would break the unquoted lookup, and a data set without its key
+    would neither read a generated key back nor find its row to update or delete. }
+  TLiteConnection = class(TSQLite3Connection)
+  protected
+    procedure UpdateIndexDefs(IndexDefs: TIndexDefs; TableName: string); override;
+  end;
+
 const
   SNoConnection = '%s: no connection assigned.';
   SUnsupportedProvider = 'Provider "%s" is not supported by this ADO layer (connection string: %s).';
   SNoDataSource = 'The connection string names no Data Source.';
   SNoTransaction = 'CommitTrans or RollbackTrans without BeginTrans.';
+
+{ A name in SQLite's double quotes, inner quotes doubled; a name already quoted stays. }
+function LiteQuoted(const Name: string): string;
+begin
+  if (Length(Name) >= 2) and (Name[1] = '"') and (Name[Length(Name)] = '"') then
+    Result := Name
+  else
+    Result := '"' + StringReplace(Name, '"', '""', [rfReplaceAll]) + '"';
+end;
+
+procedure TLiteConnection.UpdateIndexDefs(IndexDefs: TIndexDefs; TableName: string);
+var
+  TableInfo, IndexList, IndexInfo: TArrayStringArray;
+  I, J: Integer;
+  KeyFields, IndexFields: TStringList;
+  Options: TIndexOptions;
+  Same: Boolean;
+  Db: string;
+begin
+  { An unquoted Database.Table names the table of an attached database. }
+  Db := '';
+  I := Pos('.', TableName);
+  if (Pos('"', TableName) = 0) and (I > 0) then
+  begin
+    Db := Copy(TableName, 1, I);
+    Delete(TableName, 1, I);
+  end;
+  KeyFields := TStringList.Create;
+  IndexFields := TStringList.Create;
+  try
+    KeyFields.Delimiter := ';';
+    IndexFields.Delimiter := ';';
+    { Column 5 of table_info is the column's place in the primary key, 0 outside it. }
+    TableInfo := stringsquery('PRAGMA ' + Db + 'table_info(' + LiteQuoted(TableName) + ');');
+    for I := Low(TableInfo) to High(TableInfo) do
+      if (High(TableInfo[I]) >= 5) and (TableInfo[I][5] >= '1') then
+        KeyFields.Add(TableInfo[I][1]);
+    IndexList := stringsquery('PRAGMA ' + Db + 'index_list(' + LiteQuoted(TableName) + ');');
+    for I := Low(IndexList) to High(IndexList) do
+    begin
+      if IndexList[I][2] = '1' then
+        Options := [ixUnique]
+      else
+        Options := [];
+      IndexInfo := stringsquery('PRAGMA ' + Db + 'index_info(' + LiteQuoted(IndexList[I][1]) + ');');
+      IndexFields.Clear;
+      for J := Low(IndexInfo) to High(IndexInfo) do
+        IndexFields.Add(IndexInfo[J][2]);
+      Same := (KeyFields.Count > 0) and (IndexFields.Count = KeyFields.Count);
+      for J := 0 to IndexFields.Count - 1 do
+        Same := Same and (KeyFields.IndexOf(IndexFields[J]) >= 0);
+      if Same then
+      begin
+        Options := Options + [ixPrimary];
+        KeyFields.Clear;
+      end;
+      IndexDefs.Add(IndexList[I][1], IndexFields.DelimitedText, Options);
+    end;
+    { An INTEGER PRIMARY KEY column is the row id and has no index of its own. }
+    if KeyFields.Count > 0 then
+      IndexDefs.Add('$PRIMARY_KEY$', KeyFields.DelimitedText, [ixPrimary, ixUnique]);
+  finally
+    IndexFields.Free;
+    KeyFields.Free;
+  end;
+end;
 
 function ConnStrValue(const ConnStr, Key: string): string;
 var
@@ -318,7 +394,7 @@ begin
     raise EADOError.Create(SNoDataSource);
   FreeAndNil(FTransaction);
   FreeAndNil(FConnection);
-  FConnection := TSQLite3Connection.Create(nil);
+  FConnection := TLiteConnection.Create(nil);
   FTransaction := TSQLTransaction.Create(nil);
   FConnection.Transaction := FTransaction;
   FTransaction.DataBase := FConnection;
@@ -459,9 +535,6 @@ begin
     auto-committed statement. }
   PacketRecords := -1;
   Options := Options + [sqoKeepOpenOnCommit];
-  { SQLDB looks the key up by the bare table name, which fails for names that need quoting; the
-    runtime writes its own key conditions, so the data set never needs that lookup. }
-  UsePrimaryKeyAsKey := False;
 end;
 
 procedure TCustomADODataSet.SetConnection(Value: TADOConnection);

@@ -30,6 +30,7 @@ type
     procedure LockedDatabaseFailsAfterTimeout;
     procedure RefusedRowIsNotKept;
     procedure FailedStatementLeavesNoLock;
+    procedure QuotedTableNamesKeepTheirKeys;
   end;
 
 implementation
@@ -361,6 +362,71 @@ begin
   finally
     Q.Free;
     Other.Free;
+  end;
+end;
+
+{ Tables whose names need quoting, each with a unique column besides its key (SQLite names the
+  index after the table): posts read the generated key back and edits and deletions reach only
+  their own row. }
+procedure TADODBTest.QuotedTableNamesKeepTheirKeys;
+const
+  Tables: array[0..3] of string = ('"Boss''s"', '"Order"', '"Order Lines"', '"say ""hi"""');
+var
+  I, First: Integer;
+  Q: TADODataSet;
+
+  function Names: string;
+  var
+    R: TADOQuery;
+  begin
+    Result := '';
+    R := TADOQuery.Create(nil);
+    try
+      R.Connection := FConn;
+      R.SQL.Text := 'select Name from ' + Tables[I] + ' order by ID';
+      R.Open;
+      while not R.Eof do
+      begin
+        Result := Result + R.Fields[0].AsString + ';';
+        R.Next;
+      end;
+    finally
+      R.Free;
+    end;
+  end;
+
+begin
+  for I := Low(Tables) to High(Tables) do
+  begin
+    FConn.Execute('create table ' + Tables[I] + ' (ID integer primary key autoincrement, ' +
+      'Code varchar(5) unique, Name varchar(10))');
+    Q := TADODataSet.Create(nil);
+    try
+      Q.Connection := FConn;
+      Q.CommandText := 'select * from ' + Tables[I];
+      Q.Open;
+      Q.Append;
+      Q.FieldByName('Code').AsString := 'a';
+      Q.FieldByName('Name').AsString := 'first';
+      Q.Post;
+      First := Q.FieldByName('ID').AsInteger;
+      AssertTrue(Tables[I] + ' key read back', First > 0);
+      Q.Append;
+      Q.FieldByName('Code').AsString := 'b';
+      Q.FieldByName('Name').AsString := 'second';
+      Q.Post;
+      AssertEquals(Tables[I], First + 1, Q.FieldByName('ID').AsInteger);
+      Q.First;
+      Q.Edit;
+      Q.FieldByName('Name').AsString := 'changed';
+      Q.Post;
+      AssertEquals(Tables[I], 'changed;second;', Names);
+      Q.Last;
+      Q.Delete;
+      AssertEquals(Tables[I], 'changed;', Names);
+    finally
+      Q.Free;
+    end;
   end;
 end;
 
