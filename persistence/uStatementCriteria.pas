@@ -107,8 +107,12 @@ type
     function GetCRLF: string;
     function GetPoundSign: string;
     function GetSpaceChar(Count: Integer): string;
-    { The name in this dialect's quotes when it holds a special character; a name already in
-      them is left as it is. }
+    { The reserved words of this dialect in upper case, each between blanks. }
+    function GetReservedWords: string; virtual;
+    function IsReservedWord(const AName: string): Boolean;
+    { The name in this dialect's quotes when it is a reserved word or not a plain identifier
+      (a letter or "_" first, then letters, digits and "_"); a closing quote inside it is
+      doubled. A name already in the quotes is left as it is. }
     function RepairName(const AName: string): string;
     { A name without this dialect's quotes around it. }
     function UnquoteName(const AName: string): string;
@@ -116,29 +120,36 @@ type
 
   TSignClassClass = class of TSignClass;
 
-  TMsAccessSignClass = class(TSignClass);
+  TMsAccessSignClass = class(TSignClass)
+  public
+    function GetReservedWords: string; override;
+  end;
 
   TMsSqlSignClass = class(TSignClass)
   public
     function GetSetNoCountOnStr: string; override;
+    function GetReservedWords: string; override;
   end;
 
   TOracleSignClass = class(TSignClass)
   public
     function GetLeftDelimiter: string; override;
     function GetRightDelimiter: string; override;
+    function GetReservedWords: string; override;
   end;
 
   TMySqlSignClass = class(TSignClass)
   public
     function GetLeftDelimiter: string; override;
     function GetRightDelimiter: string; override;
+    function GetReservedWords: string; override;
   end;
 
   TSQLiteSignClass = class(TSignClass)
   public
     function GetLeftDelimiter: string; override;
     function GetRightDelimiter: string; override;
+    function GetReservedWords: string; override;
   end;
 
   TSignClassFactory = class(TObject)
@@ -645,25 +656,151 @@ function TSignClass.GetCRLF: string; begin Result := CRLF; end;
 function TSignClass.GetPoundSign: string; begin Result := '#'; end;
 function TSignClass.GetSpaceChar(Count: Integer): string; begin Result := StringOfChar(' ', Count); end;
 
+{ Words reserved by the SQL of most database kinds; the kinds list their own. }
+function TSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ADD ALL ALTER AND ANY AS ASC BETWEEN BY CASE CHECK COLUMN CONSTRAINT CREATE CROSS ' +
+    ' CURRENT_DATE CURRENT_TIME CURRENT_TIMESTAMP DEFAULT DELETE DESC DISTINCT DROP ELSE END ' +
+    ' EXCEPT EXISTS FOREIGN FROM FULL GRANT GROUP HAVING IN INDEX INNER INSERT INTERSECT INTO ' +
+    ' IS JOIN LEFT LIKE NOT NULL ON OR ORDER OUTER PRIMARY REFERENCES RIGHT SELECT SET SOME ' +
+    ' TABLE THEN TO UNION UNIQUE UPDATE VALUES VIEW WHEN WHERE WITH ';
+end;
+
+function TMsAccessSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ADD ALL ALPHANUMERIC ALTER AND ANY AS ASC AUTOINCREMENT AVG BETWEEN BINARY BIT BOOLEAN ' +
+    ' BY BYTE CHAR CHARACTER COLUMN CONSTRAINT COUNT COUNTER CREATE CURRENCY DATABASE DATE ' +
+    ' DATETIME DELETE DESC DISALLOW DISTINCT DISTINCTROW DOUBLE DROP ELSE END EQV EXISTS FALSE ' +
+    ' FLOAT FLOAT4 FLOAT8 FOREIGN FROM FULL GENERAL GROUP GUID HAVING IEEEDOUBLE IEEESINGLE ' +
+    ' IGNORE IMP IN INDEX INNER INSERT INT INTEGER INTEGER1 INTEGER2 INTEGER4 INTO IS JOIN KEY ' +
+    ' LEFT LEVEL LIKE LOGICAL LOGICAL1 LONG LONGBINARY LONGTEXT MAX MEMO MIN MOD MONEY NOT ' +
+    ' NULL NUMBER NUMERIC OLEOBJECT ON OPTION OR ORDER OUTER OWNERACCESS PARAMETERS PERCENT ' +
+    ' PIVOT PRIMARY PROCEDURE REAL REFERENCES RIGHT SELECT SET SHORT SINGLE SMALLINT SOME ' +
+    ' STDEV STDEVP STRING SUM TABLE TEXT THEN TIME TIMESTAMP TOP TRANSFORM TRUE UNION UNIQUE ' +
+    ' UPDATE USER VALUE VALUES VAR VARBINARY VARCHAR VARP WHERE WITH XOR YESNO ';
+end;
+
+function TMsSqlSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ADD ALL ALTER AND ANY AS ASC AUTHORIZATION BACKUP BEGIN BETWEEN BREAK BROWSE BULK BY ' +
+    ' CASCADE CASE CHECK CHECKPOINT CLOSE CLUSTERED COALESCE COLLATE COLUMN COMMIT COMPUTE ' +
+    ' CONSTRAINT CONTAINS CONTAINSTABLE CONTINUE CONVERT CREATE CROSS CURRENT CURRENT_DATE ' +
+    ' CURRENT_TIME CURRENT_TIMESTAMP CURRENT_USER CURSOR DATABASE DBCC DEALLOCATE DECLARE ' +
+    ' DEFAULT DELETE DENY DESC DISK DISTINCT DISTRIBUTED DOUBLE DROP DUMP ELSE END ERRLVL ' +
+    ' ESCAPE EXCEPT EXEC EXECUTE EXISTS EXIT EXTERNAL FETCH FILE FILLFACTOR FOR FOREIGN ' +
+    ' FREETEXT FREETEXTTABLE FROM FULL FUNCTION GOTO GRANT GROUP HAVING HOLDLOCK IDENTITY ' +
+    ' IDENTITYCOL IDENTITY_INSERT IF IN INDEX INNER INSERT INTERSECT INTO IS JOIN KEY KILL ' +
+    ' LEFT LIKE LINENO LOAD MERGE NATIONAL NOCHECK NONCLUSTERED NOT NULL NULLIF OF OFF OFFSETS ' +
+    ' ON OPEN OPENDATASOURCE OPENQUERY OPENROWSET OPENXML OPTION OR ORDER OUTER OVER PERCENT ' +
+    ' PIVOT PLAN PRECISION PRIMARY PRINT PROC PROCEDURE PUBLIC RAISERROR READ READTEXT ' +
+    ' RECONFIGURE REFERENCES REPLICATION RESTORE RESTRICT RETURN REVERT REVOKE RIGHT ROLLBACK ' +
+    ' ROWCOUNT ROWGUIDCOL RULE SAVE SCHEMA SECURITYAUDIT SELECT SESSION_USER SET SETUSER ' +
+    ' SHUTDOWN SOME STATISTICS SYSTEM_USER TABLE TABLESAMPLE TEXTSIZE THEN TO TOP TRAN ' +
+    ' TRANSACTION TRIGGER TRUNCATE TRY_CONVERT TSEQUAL UNION UNIQUE UNPIVOT UPDATE UPDATETEXT ' +
+    ' USE USER VALUES VARYING VIEW WAITFOR WHEN WHERE WHILE WITH WRITETEXT ';
+end;
+
+function TOracleSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COMMENT ' +
+    ' COMPRESS CONNECT CREATE CURRENT DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE ' +
+    ' EXCLUSIVE EXISTS FILE FLOAT FOR FROM GRANT GROUP HAVING IDENTIFIED IMMEDIATE IN ' +
+    ' INCREMENT INDEX INITIAL INSERT INTEGER INTERSECT INTO IS LEVEL LIKE LOCK LONG MAXEXTENTS ' +
+    ' MINUS MLSLABEL MODE MODIFY NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ' +
+    ' ONLINE OPTION OR ORDER PCTFREE PRIOR PRIVILEGES PUBLIC RAW RENAME RESOURCE REVOKE ROW ' +
+    ' ROWID ROWNUM ROWS SELECT SESSION SET SHARE SIZE SMALLINT START SUCCESSFUL SYNONYM ' +
+    ' SYSDATE TABLE THEN TO TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE VALUES VARCHAR ' +
+    ' VARCHAR2 VIEW WHENEVER WHERE WITH ';
+end;
+
+function TMySqlSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ACCESSIBLE ADD ALL ALTER ANALYZE AND AS ASC ASENSITIVE BEFORE BETWEEN BIGINT BINARY BLOB ' +
+    ' BOTH BY CALL CASCADE CASE CHANGE CHAR CHARACTER CHECK COLLATE COLUMN CONDITION ' +
+    ' CONSTRAINT CONTINUE CONVERT CREATE CROSS CUBE CURRENT_DATE CURRENT_TIME ' +
+    ' CURRENT_TIMESTAMP CURRENT_USER CURSOR DATABASE DATABASES DAY_HOUR DAY_MICROSECOND ' +
+    ' DAY_MINUTE DAY_SECOND DEC DECIMAL DECLARE DEFAULT DELAYED DELETE DESC DESCRIBE ' +
+    ' DETERMINISTIC DISTINCT DISTINCTROW DIV DOUBLE DROP DUAL EACH ELSE ELSEIF ENCLOSED ' +
+    ' ESCAPED EXCEPT EXISTS EXIT EXPLAIN FALSE FETCH FLOAT FLOAT4 FLOAT8 FOR FORCE FOREIGN ' +
+    ' FROM FULLTEXT FUNCTION GENERATED GET GRANT GROUP GROUPING GROUPS HAVING HIGH_PRIORITY ' +
+    ' HOUR_MICROSECOND HOUR_MINUTE HOUR_SECOND IF IGNORE IN INDEX INFILE INNER INOUT ' +
+    ' INSENSITIVE INSERT INT INT1 INT2 INT3 INT4 INT8 INTEGER INTERSECT INTERVAL INTO IS ' +
+    ' ITERATE JOIN KEY KEYS KILL LATERAL LEADING LEAVE LEFT LIKE LIMIT LINEAR LINES LOAD ' +
+    ' LOCALTIME LOCALTIMESTAMP LOCK LONG LONGBLOB LONGTEXT LOOP LOW_PRIORITY MATCH MAXVALUE ' +
+    ' MEDIUMBLOB MEDIUMINT MEDIUMTEXT MIDDLEINT MINUTE_MICROSECOND MINUTE_SECOND MOD MODIFIES ' +
+    ' NATURAL NOT NO_WRITE_TO_BINLOG NULL NUMERIC OF ON OPTIMIZE OPTION OPTIONALLY OR ORDER ' +
+    ' OUT OUTER OUTFILE OVER PARTITION PRECISION PRIMARY PROCEDURE PURGE RANGE RANK READ READS ' +
+    ' READ_WRITE REAL RECURSIVE REFERENCES REGEXP RELEASE RENAME REPEAT REPLACE REQUIRE ' +
+    ' RESIGNAL RESTRICT RETURN REVOKE RIGHT RLIKE ROW ROWS SCHEMA SCHEMAS SECOND_MICROSECOND ' +
+    ' SELECT SENSITIVE SEPARATOR SET SHOW SIGNAL SMALLINT SPATIAL SPECIFIC SQL SQLEXCEPTION ' +
+    ' SQLSTATE SQLWARNING SQL_BIG_RESULT SQL_CALC_FOUND_ROWS SQL_SMALL_RESULT SSL STARTING ' +
+    ' STORED STRAIGHT_JOIN SYSTEM TABLE TERMINATED THEN TINYBLOB TINYINT TINYTEXT TO TRAILING ' +
+    ' TRIGGER TRUE UNDO UNION UNIQUE UNLOCK UNSIGNED UPDATE USAGE USE USING UTC_DATE UTC_TIME ' +
+    ' UTC_TIMESTAMP VALUES VARBINARY VARCHAR VARCHARACTER VARYING VIRTUAL WHEN WHERE WHILE ' +
+    ' WINDOW WITH WRITE XOR YEAR_MONTH ZEROFILL ';
+end;
+
+function TSQLiteSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ABORT ACTION ADD AFTER ALL ALTER ALWAYS ANALYZE AND AS ASC ATTACH AUTOINCREMENT BEFORE ' +
+    ' BEGIN BETWEEN BY CASCADE CASE CAST CHECK COLLATE COLUMN COMMIT CONFLICT CONSTRAINT ' +
+    ' CREATE CROSS CURRENT CURRENT_DATE CURRENT_TIME CURRENT_TIMESTAMP DATABASE DEFAULT ' +
+    ' DEFERRABLE DEFERRED DELETE DESC DETACH DISTINCT DO DROP EACH ELSE END ESCAPE EXCEPT ' +
+    ' EXCLUDE EXCLUSIVE EXISTS EXPLAIN FAIL FILTER FIRST FOLLOWING FOR FOREIGN FROM FULL ' +
+    ' GENERATED GLOB GROUP GROUPS HAVING IF IGNORE IMMEDIATE IN INDEX INDEXED INITIALLY INNER ' +
+    ' INSERT INSTEAD INTERSECT INTO IS ISNULL JOIN KEY LAST LEFT LIKE LIMIT MATCH MATERIALIZED ' +
+    ' NATURAL NO NOT NOTHING NOTNULL NULL NULLS OF OFFSET ON OR ORDER OTHERS OUTER OVER ' +
+    ' PARTITION PLAN PRAGMA PRECEDING PRIMARY QUERY RAISE RANGE RECURSIVE REFERENCES REGEXP ' +
+    ' REINDEX RELEASE RENAME REPLACE RESTRICT RETURNING RIGHT ROLLBACK ROW ROWS SAVEPOINT ' +
+    ' SELECT SET TABLE TEMP TEMPORARY THEN TIES TO TRANSACTION TRIGGER UNBOUNDED UNION UNIQUE ' +
+    ' UPDATE USING VACUUM VALUES VIEW VIRTUAL WHEN WHERE WINDOW WITH WITHOUT ';
+end;
+
+function TSignClass.IsReservedWord(const AName: string): Boolean;
+begin
+  Result := (AName <> '') and (Pos(' ', AName) = 0) and
+    (Pos(' ' + UpperCase(AName) + ' ', GetReservedWords) > 0);
+end;
+
+{ A letter or "_" first, then letters, digits and "_". Bytes of double-byte characters count as
+  letters: the databases take such names unquoted. }
+function IsPlainIdentifier(const AName: string): Boolean;
+var
+  I: Integer;
+begin
+  Result := (AName <> '') and (AName[1] in ['A'..'Z', 'a'..'z', '_', #128..#255]);
+  if Result then
+    for I := 2 to Length(AName) do
+      if not (AName[I] in ['A'..'Z', 'a'..'z', '_', '0'..'9', #128..#255]) then
+      begin
+        Result := False;
+        Exit;
+      end;
+end;
+
+function IsEnclosed(const AName, L, R: string): Boolean;
+begin
+  Result := (Length(AName) > Length(L) + Length(R)) and (Copy(AName, 1, Length(L)) = L) and
+    (Copy(AName, Length(AName) - Length(R) + 1, Length(R)) = R);
+end;
+
 function TSignClass.RepairName(const AName: string): string;
 var
-  Special: string;
-  I: Integer;
   L, R: string;
 begin
   Result := AName;
   L := GetLeftDelimiter;
   R := GetRightDelimiter;
-  if (Length(AName) > Length(L) + Length(R)) and (Copy(AName, 1, Length(L)) = L) and
-    (Copy(AName, Length(AName) - Length(R) + 1, Length(R)) = R) then
+  if (AName = '') or IsEnclosed(AName, L, R) then
     Exit;
-  Special := GetSpecialCharString;
-  for I := 1 to Length(Special) do
-    if Pos(Special[I], AName) > 0 then
-    begin
-      Result := L + AName + R;
-      Exit;
-    end;
+  if not IsPlainIdentifier(AName) or IsReservedWord(AName) then
+    Result := L + StringReplace(AName, R, R + R, [rfReplaceAll]) + R;
 end;
 
 function TSignClass.UnquoteName(const AName: string): string;
@@ -673,9 +810,9 @@ begin
   Result := AName;
   L := GetLeftDelimiter;
   R := GetRightDelimiter;
-  if (Length(AName) > Length(L) + Length(R)) and (Copy(AName, 1, Length(L)) = L) and
-    (Copy(AName, Length(AName) - Length(R) + 1, Length(R)) = R) then
-    Result := Copy(AName, Length(L) + 1, Length(AName) - Length(L) - Length(R));
+  if IsEnclosed(AName, L, R) then
+    Result := StringReplace(Copy(AName, Length(L) + 1, Length(AName) - Length(L) - Length(R)),
+      R + R, R, [rfReplaceAll]);
 end;
 
 function TMsSqlSignClass.GetSetNoCountOnStr: string;
@@ -746,10 +883,8 @@ function TCondition.AliasPart(const AAlias: string): string;
 begin
   if Trim(AAlias) = '' then
     Result := ''
-  else if Pos(' ', AAlias) > 0 then
-    Result := ' ' + FSignClass.GetAsSign + ' ' + FSignClass.GetLeftDelimiter + AAlias + FSignClass.GetRightDelimiter
   else
-    Result := ' ' + FSignClass.GetAsSign + ' ' + AAlias;
+    Result := ' ' + FSignClass.GetAsSign + ' ' + FSignClass.RepairName(AAlias);
 end;
 
 function TCondition.CorrectFieldValue(AMember: TMetaField; const AValue: Variant;

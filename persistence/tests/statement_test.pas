@@ -31,6 +31,8 @@ type
     procedure ObjectsOverSeveralTables;
     procedure SQLiteFormsRunOnAFile;
     procedure HostileValuesFindNothingAndHarmNothing;
+    procedure NamesQuotedPerKind;
+    procedure ReservedNamesRunOnSQLite;
   end;
 
 implementation
@@ -191,6 +193,8 @@ begin
     Check('avg(all Price)');
     C.AddCountAsterisk;
     Check('count(*)');
+    C.AddCountAsterisk('Order');
+    Check('count(*) as [Order]');
     C.AddAttribute('Qty', 4);
     Check('Qty=4');
     C.AddAttributeValue(Null);
@@ -572,6 +576,136 @@ begin
           end;
           AssertEquals('rows intact after ' + Hostile[I], 2, CountRows(Conn, '1=1'));
         end;
+  finally
+    Conn.Free;
+  end;
+end;
+
+procedure TStatementTest.NamesQuotedPerKind;
+type
+  TNameCase = record
+    Kind: TDatabaseType;
+    Name, Quoted: string;
+  end;
+const
+  Cases: array[0..19] of TNameCase = (
+    (Kind: MsSqlServer; Name: 'Order'; Quoted: '[Order]'),
+    (Kind: MsSqlServer; Name: 'begin'; Quoted: '[begin]'),
+    (Kind: MsSqlServer; Name: 'Code'; Quoted: 'Code'),
+    (Kind: MsSqlServer; Name: 'Order Date'; Quoted: '[Order Date]'),
+    (Kind: MsSqlServer; Name: '1st'; Quoted: '[1st]'),
+    (Kind: MsSqlServer; Name: 'a]b'; Quoted: '[a]]b]'),
+    (Kind: MsSqlServer; Name: '[Order]'; Quoted: '[Order]'),
+    (Kind: MsSqlServer; Name: '_x9'; Quoted: '_x9'),
+    (Kind: MsSqlServer; Name: #$CA#$FD#$C1#$BF; Quoted: #$CA#$FD#$C1#$BF),
+    (Kind: Oracle; Name: 'Order'; Quoted: '"Order"'),
+    (Kind: Oracle; Name: 'LEVEL'; Quoted: '"LEVEL"'),
+    (Kind: Oracle; Name: 'begin'; Quoted: 'begin'),
+    (Kind: MySql; Name: 'Key'; Quoted: '`Key`'),
+    (Kind: MySql; Name: 'a`b'; Quoted: '`a``b`'),
+    (Kind: MySql; Name: 'begin'; Quoted: 'begin'),
+    (Kind: MsAccess; Name: 'Date'; Quoted: '[Date]'),
+    (Kind: MsAccess; Name: 'Group'; Quoted: '[Group]'),
+    (Kind: SQLite; Name: 'begin'; Quoted: '"begin"'),
+    (Kind: SQLite; Name: 'say "hi"'; Quoted: '"say ""hi"""'),
+    (Kind: SQLite; Name: 'Boss''s'; Quoted: '"Boss''s"'));
+var
+  I: Integer;
+  Signs: TSignClass;
+begin
+  for I := Low(Cases) to High(Cases) do
+  begin
+    Signs := TSignClassFactory.CreateSignClass(KindConnNames[Cases[I].Kind]);
+    try
+      AssertEquals(DBTypeToStr(Cases[I].Kind) + ' ' + Cases[I].Name, Cases[I].Quoted,
+        Signs.RepairName(Cases[I].Name));
+      if Cases[I].Name[1] <> Signs.GetLeftDelimiter then
+        AssertEquals('unquoted again', Cases[I].Name,
+          Signs.UnquoteName(Signs.RepairName(Cases[I].Name)));
+    finally
+      Signs.Free;
+    end;
+  end;
+end;
+
+{ Runs the statements of an object whose table and columns are reserved words. }
+procedure TStatementTest.ReservedNamesRunOnSQLite;
+var
+  Conn: TADOConnection;
+  Order: TReservedOrder;
+  Stmt: TSqlStatement;
+  WithParam: Boolean;
+  Q: TADOQuery;
+begin
+  Conn := OpenLite;
+  try
+    Conn.Execute('create table "Order" ("ID" integer primary key autoincrement, ' +
+      '"begin" varchar(20), "Group" integer)');
+    for WithParam := False to True do
+    begin
+      Order := TReservedOrder.Create;
+      try
+        Order.ConnName := KindConnNames[SQLite];
+        Order.TableName := 'Order';
+        Order.Begin_.Value := 'first';
+        Order.Group.Value := 2;
+        Order.SetState(posInserted);
+        Stmt := TSqlStatementFactory.CreateSqlStatement(Order);
+        try
+          AssertEquals('insert', 1, Run(Conn, Stmt, WithParam));
+        finally
+          Stmt.Free;
+        end;
+        Q := TADOQuery.Create(nil);
+        try
+          Q.Connection := Conn;
+          Q.SQL.Text := 'select max("ID") from "Order"';
+          Q.Open;
+          Order.ID.Value := Q.Fields[0].AsInteger;
+          Order.SetLoadedState;
+          Stmt := TSqlStatementFactory.CreateSqlStatement(Order);
+          try
+            Q.Close;
+            Q.SQL.Text := Stmt.GetSQLStr(WithParam);
+            if WithParam then
+              Q.Parameters.ParamByName('ID').Value := Stmt.ParamValue('ID');
+            Q.Open;
+          finally
+            Stmt.Free;
+          end;
+          AssertEquals('select by key', 1, Q.RecordCount);
+          AssertEquals('first', Q.FieldByName('begin').AsString);
+          AssertEquals(2, Q.FieldByName('Group').AsInteger);
+        finally
+          Q.Free;
+        end;
+        Order.Begin_.Value := 'changed';
+        Stmt := TSqlStatementFactory.CreateSqlStatement(Order);
+        try
+          AssertEquals('update', 1, Run(Conn, Stmt, WithParam));
+        finally
+          Stmt.Free;
+        end;
+        { Without the key every value is compared by its quoted column. }
+        Order.ID.ClearValue;
+        Order.SetLoadedState;
+        Stmt := TSqlStatementFactory.CreateSqlStatement(Order);
+        try
+          AssertEquals('select by all values', 1, Run(Conn, Stmt, WithParam));
+        finally
+          Stmt.Free;
+        end;
+        Order.SetState(posDeleted);
+        Stmt := TSqlStatementFactory.CreateSqlStatement(Order);
+        try
+          AssertEquals('delete', 1, Run(Conn, Stmt, WithParam));
+        finally
+          Stmt.Free;
+        end;
+      finally
+        Order.Free;
+      end;
+    end;
   finally
     Conn.Free;
   end;

@@ -68,6 +68,21 @@ type
     property Note: TStringF read FNote;
   end;
 
+  { Table "Order" with columns "begin" and "Group": every name a reserved word somewhere. }
+  TReservedOrder = class(TPersistentObject)
+  private
+    FID: TInt32F;
+    FBegin: TStringF;
+    FGroup: TInt32F;
+    procedure CreateObj(var AObj: TPersistentObject);
+  public
+    constructor Create; override;
+  published
+    property ID: TInt32F read FID;
+    property Begin_: TStringF read FBegin;
+    property Group: TInt32F read FGroup;
+  end;
+
 { An item on the given connection with the table name "Item". }
 function NewTestItem(const AConnName: string): TTestItem;
 
@@ -213,6 +228,32 @@ end;
 procedure TGeneratedLine.CreateObj(var AObj: TPersistentObject);
 begin
   AObj := TGeneratedLine.Create;
+end;
+
+constructor TReservedOrder.Create;
+begin
+  inherited Create;
+  OnFillPersistentObjectListEvent := CreateObj;
+  FID := TInt32F.Create(Self);
+  FBegin := TStringF.Create(Self);
+  FGroup := TInt32F.Create(Self);
+  FPrimaryKeyMembers.Add(FID);
+  FID.Name := 'ID';
+  FID.PhysicalName := 'ID';
+  FID.IsAutoIncrement := True;
+  FID.IsNullable := False;
+  FBegin.Name := 'begin';
+  FBegin.PhysicalName := 'begin';
+  FBegin.PhysicalSize := 20;
+  FGroup.Name := 'Group';
+  FGroup.PhysicalName := 'Group';
+end;
+
+procedure TReservedOrder.CreateObj(var AObj: TPersistentObject);
+begin
+  AObj := TReservedOrder.Create;
+  AObj.ConnName := ConnName;
+  AObj.TableName := TableName;
 end;
 
 function UseTestDataSources(const ADir: string): TDBSetting;

@@ -1,6 +1,6 @@
 -- insert
 insert into Item
-(Code,Name,Price,Qty,Active,Made,"Order Date",Raw,Photo)
+(Code,Name,Price,Qty,Active,Made,"Order Date","Raw",Photo)
 values (
 'AB','O''Neil',12.5,3,1,'2024-02-29 13:45:06.789','2024-03-01 00:00:00.000',0x6162,0x00FF
 )
@@ -14,7 +14,7 @@ select ID as ID
      ,Active as Active
      ,Made as Made
      ,"Order Date" as OrderDate
-     ,Raw as Raw
+     ,"Raw" as "Raw"
      ,Photo as Photo
 from Item
 where (ID=7)
@@ -33,7 +33,7 @@ select ID as ID
      ,Active as Active
      ,Made as Made
      ,"Order Date" as OrderDate
-     ,Raw as Raw
+     ,"Raw" as "Raw"
      ,Photo as Photo
 from Item
 where Code like 'A%'
@@ -45,7 +45,7 @@ where (ID=7)
 
 -- insert with parameters
 insert into Item
-(Code,Name,Price,Qty,Active,Made,"Order Date",Raw,Photo)
+(Code,Name,Price,Qty,Active,Made,"Order Date","Raw",Photo)
 values (
 :Code,:Name,:Price,:Qty,:Active,:Made,:OrderDate,:Raw,:Photo
 )
@@ -59,7 +59,7 @@ select ID as ID
      ,Active as Active
      ,Made as Made
      ,"Order Date" as OrderDate
-     ,Raw as Raw
+     ,"Raw" as "Raw"
      ,Photo as Photo
 from Item
 where (ID=:ID)
@@ -78,7 +78,7 @@ select ID as ID
      ,Active as Active
      ,Made as Made
      ,"Order Date" as OrderDate
-     ,Raw as Raw
+     ,"Raw" as "Raw"
      ,Photo as Photo
 from Item
 where Code like :Code
