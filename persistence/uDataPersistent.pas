@@ -859,8 +859,10 @@ procedure FillFalseTrueList(AList: TStrings);
 
 implementation
 
+{ uPersistentCriteria installs its criteria runner when it starts; naming it here links it into
+  every program that uses persistent objects, so entity units need not name it themselves. }
 uses
-  uStatementCriteria;
+  uStatementCriteria, uPersistentCriteria;
 
 const
   SValueEmpty = '%s 的值不能为空.';

@@ -8,8 +8,7 @@ program entity_roundtrip;
 
 uses
   {$IFDEF UNIX}cthreads,{$ENDIF}
-  SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, uPersistentCriteria,
-  DB_Classes;
+  SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
 
 procedure Fail(const Step, Reason: string);
 begin
