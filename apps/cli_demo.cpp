@@ -4,10 +4,12 @@
 
 #include "apps/cli_commands.h"
 #include "base/cipher_settings.h"
+#include "base/ini_file.h"
 #include "schema/db_setting.h"
 #include "workbench/data_dir.h"
 #include "workbench/demo_datasource.h"
 #include "workbench/demo_projects.h"
+#include "workbench/demo_window_layout.h"
 
 namespace wf::cli {
 
@@ -26,6 +28,17 @@ void addDemoDataSourceTo(CliContext& context) {
     if (done.empty()) context.out << "demo data source already present\n";
 }
 
+// The panels of the workbench, so that the demo's first start shows them.
+void addDemoWindowLayoutTo(CliContext& context) {
+    IniFile ini(context.dataDir() / iniFile());
+    if (!ini.loadProblem().empty()) {
+        context.err << ini.loadProblem() << '\n';
+        context.failed = true;
+        return;
+    }
+    for (const std::string& section : addDemoWindowLayout(ini)) context.out << "panel layout [" << section << "]\n";
+}
+
 }  // namespace
 
 void registerDemoCommands(CLI::App& app, CliContext& context) {
@@ -38,6 +51,7 @@ void registerDemoCommands(CLI::App& app, CliContext& context) {
             for (const std::string& fullName : added) context.out << "added project " << fullName << '\n';
             if (added.empty()) context.out << "demo projects already present\n";
             addDemoDataSourceTo(context);
+            addDemoWindowLayoutTo(context);
         });
 }
 

@@ -25,7 +25,13 @@ function(wf_test_folder label)
   endif()
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} wf_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  set(props LABELS ${label})
+  # A suite whose set-up fails reports its tests as skipped; count that by the exit status instead,
+  # so a server that did not start is a failure, not a quiet pass.
+  set(props LABELS ${label} SKIP_REGULAR_EXPRESSION "^WF_NO_SKIP$")
+  if(label STREQUAL "db")
+    # Each database test starts its own server; one at a time keeps start-up within its deadline.
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
   if(ARG_ENV)
     list(APPEND props ENVIRONMENT "${ARG_ENV}")
   endif()
