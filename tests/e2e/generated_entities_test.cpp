@@ -129,7 +129,8 @@ TEST(GeneratedEntities, HostileNamesRunOnSQLite) {
     const fs::path db = dir / "hostile.db";
     exec(db,
          "CREATE TABLE \"Boss's\" (\"ID\" INT PRIMARY KEY, \"begin\" VARCHAR(20), \"it's\" VARCHAR(20) NOT NULL,"
-         " \"Unit Price\" DECIMAL(10,2) DEFAULT 0.5, \"TableName\" VARCHAR(20) DEFAULT 'x''y')");
+         " \"Unit Price\" DECIMAL(10,2) DEFAULT 0.5, \"TableName\" VARCHAR(20) DEFAULT 'x''y');"
+         "CREATE TABLE \"Order\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"begin\" VARCHAR(20), \"Group\" INT)");
     {
         TDBSetting settings(dir / "data" / "DBConfig.xml", loadCipherSettings(dir / "data" / CipherSettingsFileName));
         ASSERT_GE(settings.AddDBSetting("Hostile_DB", "Provider=SQLite;Data Source=" + db.string(),
@@ -142,6 +143,8 @@ TEST(GeneratedEntities, HostileNamesRunOnSQLite) {
     // A plain integer key is drawn from the identifier generator: a new sequence hands out 2 and 3.
     roundTrip(dir, exe, db,
               {"Boss's", "it's", "2 3", "2|null|changed|0.5|x'y", "select * from \"Boss's\""});
+    // Table and column names that are reserved words; the key comes from the database.
+    roundTrip(dir, exe, db, {"Order", "begin", "1 2", "1|changed|null", "select * from \"Order\""});
     EXPECT_EQ(rows(db, "select Seq_code, Seq_num from Seq_Maker"), std::vector<std::string>{"ID|4"});
 }
 
