@@ -57,8 +57,7 @@ void writeFileAtomic(const fs::path& file, std::string_view bytes) {
 
 std::string readGbText(const fs::path& file) { return gbToUtf8(readFileBytes(file)); }
 
-std::vector<std::string> readTextLines(const fs::path& file) {
-    const std::string text = readGbText(file);
+std::vector<std::string> splitTextLines(std::string_view text) {
     std::vector<std::string> lines;
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -74,6 +73,8 @@ std::vector<std::string> readTextLines(const fs::path& file) {
     if (!line.empty()) lines.push_back(line);
     return lines;
 }
+
+std::vector<std::string> readTextLines(const fs::path& file) { return splitTextLines(readGbText(file)); }
 
 std::string toGbCrLf(std::string_view utf8) {
     std::string normalised;

@@ -22,6 +22,8 @@ void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 // Text files: UTF-8 inside, GB2312 with CR LF on disk.
 // Reads GB2312 text; CR LF, bare LF and bare CR all end lines. Raises EncodingError on bad bytes.
 std::vector<std::string> readTextLines(const std::filesystem::path& file);
+// Splits text into lines the same way: CR LF, bare LF and bare CR end a line; no empty last line.
+std::vector<std::string> splitTextLines(std::string_view text);
 // Reads the whole GB2312 file as UTF-8 text, line ends unchanged.
 std::string readGbText(const std::filesystem::path& file);
 // Converts text to GB2312 and normalises every line end (LF or CR LF) to CR LF.

@@ -52,23 +52,6 @@ std::optional<std::string_view> keyOf(std::string_view line, std::string_view* v
     return trim(t.substr(0, eq));
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 // Keeps a file that could not be decoded under a free backup name; a hard link claims the name
 // only when nobody holds it, so an older backup is never replaced.
 fs::path keepAside(const fs::path& file) {
@@ -101,7 +84,7 @@ IniFile::IniFile(fs::path file) : file_(std::move(file)) {
     if (!fs::exists(file_, ec)) return;
     const std::string bytes = readFileBytes(file_);
     try {
-        lines_ = splitLines(gbToUtf8(bytes));
+        lines_ = splitTextLines(gbToUtf8(bytes));
     } catch (const EncodingError& e) {
         const fs::path backup = keepAside(file_);
         loadProblem_ = file_.filename().string() + " could not be read (" + e.what() + ") and was kept as " +
