@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 namespace wf {
+class TAppGenerateSetup;
 class TAppGenerateSetups;
 }
 
@@ -46,6 +47,10 @@ private:
     std::optional<std::filesystem::path> dataDir_;
     std::unique_ptr<TAppGenerateSetups> projects_;
 };
+
+// PROJECT is a full name, or a project name that no other project of the group shares; anything
+// else is a CommandError.
+TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& name);
 
 void registerProjectCommands(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);

@@ -3,6 +3,7 @@
 
 #include "apps/cli_commands.h"
 #include "schema/app_generate_setups.h"
+#include "schema/text_case.h"
 #include "workbench/data_dir.h"
 
 namespace wf::cli {
@@ -16,6 +17,18 @@ std::filesystem::path executablePath() {
 }
 
 }  // namespace
+
+TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& name) {
+    if (TAppGenerateSetup* project = group.FindByFullName(name)) return *project;
+    TAppGenerateSetup* match = nullptr;
+    for (int i = 0; i < group.Count(); ++i) {
+        if (!sameText(group.Items(i).AppName(), name)) continue;
+        if (match) throw CommandError("more than one project is named " + name + "; use its full name");
+        match = &group.Items(i);
+    }
+    if (!match) throw CommandError("未找到对应的工程,请检查工程属性.");
+    return *match;
+}
 
 CliContext::CliContext(std::ostream& outStream, std::ostream& errStream) : out(outStream), err(errStream) {}
 

@@ -35,19 +35,6 @@ struct GenerateOptions {
     bool overwrite = false;
 };
 
-// PROJECT is a full name, or a project name that no other project of the group shares.
-TAppGenerateSetup& findProject(TAppGenerateSetups& group, const std::string& name) {
-    if (TAppGenerateSetup* project = group.FindByFullName(name)) return *project;
-    TAppGenerateSetup* match = nullptr;
-    for (int i = 0; i < group.Count(); ++i) {
-        if (!sameText(group.Items(i).AppName(), name)) continue;
-        if (match) throw CommandError("more than one project is named " + name + "; use its full name");
-        match = &group.Items(i);
-    }
-    if (!match) throw CommandError("未找到对应的工程,请检查工程属性.");
-    return *match;
-}
-
 // The command line cannot ask: an existing support file is kept unless --overwrite was given.
 class KeepExisting : public OverwritePrompt {
 public:
@@ -130,7 +117,7 @@ std::vector<TTableProperty*> selectTables(TDBObject& reader, const std::vector<s
 
 void generate(CliContext& context, const GenerateOptions& o) {
     const auto start = std::chrono::steady_clock::now();
-    TAppGenerateSetup& project = findProject(context.projects(), o.project);
+    TAppGenerateSetup& project = projectNamed(context.projects(), o.project);
     const std::string dir = outputDir(project, o.out);
     int lines = 0;
     if (wants(o, "support")) extractSupport(context, project, dir, o.overwrite);
@@ -168,7 +155,7 @@ void generate(CliContext& context, const GenerateOptions& o) {
 }
 
 void extract(CliContext& context, const GenerateOptions& o) {
-    TAppGenerateSetup& project = findProject(context.projects(), o.project);
+    TAppGenerateSetup& project = projectNamed(context.projects(), o.project);
     extractSupport(context, project, outputDir(project, o.out), o.overwrite);
 }
 

@@ -23,19 +23,6 @@ namespace wf::cli {
 
 namespace {
 
-// PROJECT is a full name, or a project name that no other project of the group shares.
-TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& name) {
-    if (TAppGenerateSetup* project = group.FindByFullName(name)) return *project;
-    TAppGenerateSetup* match = nullptr;
-    for (int i = 0; i < group.Count(); ++i) {
-        if (!sameText(group.Items(i).AppName(), name)) continue;
-        if (match) throw CommandError("more than one project is named " + name + "; use its full name");
-        match = &group.Items(i);
-    }
-    if (!match) throw CommandError("未找到对应的工程,请检查工程属性.");
-    return *match;
-}
-
 std::string marksOf(const TFieldProperty& field) {
     std::string marks;
     const auto add = [&marks](const char* mark) { marks += (marks.empty() ? "" : ",") + std::string(mark); };
