@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "schema/db_object.h"
+#include "schema/field_property.h"
+#include "schema/table_property.h"
 #include "schema/text_case.h"
 
 namespace wf {
@@ -81,6 +84,28 @@ std::optional<std::string> CellText(const db::ResultSet& rs, size_t column) {
     const db::Value& v = rs.value(column);
     if (v.isNull()) return std::nullopt;
     return v.asString();
+}
+
+void StoreCatalogTables(TDBObject& reader, const db::ResultSet& rs, bool views, const std::string& dbName,
+                        int changedColumn, std::vector<std::string>& names) {
+    const int created = rs.columnIndex("crdate"), value = rs.columnIndex("value");
+    for (size_t r = 0; r < rs.rowCount(); ++r) {
+        const std::string name = rs.at(r, 0).asString();
+        names.push_back(name);
+        TTableProperty* table = reader.Tables().FindTable(BlanksToUnderscores(name));
+        if (!table) {
+            table = views ? reader.Tables().NewView(name) : reader.Tables().NewTable(name);
+            table->SetDBObject(&reader);
+        } else if (!views) {
+            table->SetDBObject(&reader);
+        }
+        table->DBName = dbName;
+        table->SetTableName(name);
+        if (created >= 0) table->CreateTime = rs.at(r, created).asString();
+        if (changedColumn >= 0) table->ChangeTime = rs.at(r, changedColumn).asString();
+        table->Description = value >= 0 ? rs.at(r, value).asString() : std::string();
+        table->BizName = table->Description;
+    }
 }
 
 }  // namespace wf

@@ -11,6 +11,8 @@
 
 namespace wf {
 
+class TDBObject;
+
 // Shown before the driver's message when a table's columns cannot be read.
 inline constexpr std::string_view sReadTableStructureError = "读取表结构出错：";
 
@@ -53,5 +55,11 @@ T ClampedTo(int value) {
 // The cell at a position of the current row, or nothing when the result has no such column or the
 // value is null.
 std::optional<std::string> CellText(const db::ResultSet& rs, size_t column);
+
+// Records each row of a table or view list on the reader: the name (first column) is appended to
+// `names` and gets a table record, new ones owned by the reader; the creation time (crdate), the
+// change time (column `changedColumn`, -1 when absent) and the description (value) are filled in.
+void StoreCatalogTables(TDBObject& reader, const db::ResultSet& rs, bool views, const std::string& dbName,
+                        int changedColumn, std::vector<std::string>& names);
 
 }  // namespace wf

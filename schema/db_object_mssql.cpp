@@ -123,24 +123,7 @@ void TMsSqlDBObject::readNames(bool views) {
     if (!cache.empty()) return;
     const db::ResultSet rs = Connection()->query(FormatSql(views ? Sql_AllViews() : Sql_AllTables(), {"1=1"}));
     const std::string dbName = DefaultDB();
-    const int created = rs.columnIndex("crdate"), changed = rs.columnIndex("refdate"), value = rs.columnIndex("value");
-    for (size_t r = 0; r < rs.rowCount(); ++r) {
-        const std::string name = rs.at(r, 0).asString();
-        cache.push_back(name);
-        TTableProperty* table = Tables().FindTable(BlanksToUnderscores(name));
-        if (!table) {
-            table = views ? Tables().NewView(name) : Tables().NewTable(name);
-            table->SetDBObject(this);
-        } else if (!views) {
-            table->SetDBObject(this);
-        }
-        table->DBName = dbName;
-        table->SetTableName(name);
-        if (created >= 0) table->CreateTime = rs.at(r, created).asString();
-        if (changed >= 0) table->ChangeTime = rs.at(r, changed).asString();
-        table->Description = value >= 0 ? rs.at(r, value).asString() : std::string();
-        table->BizName = table->Description;
-    }
+    StoreCatalogTables(*this, rs, views, dbName, rs.columnIndex("refdate"), cache);
 }
 
 void TMsSqlDBObject::FillTableAndView(bool reload) {

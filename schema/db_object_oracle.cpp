@@ -127,27 +127,10 @@ void TOracleDBObject::readRecords(bool views, const std::vector<std::string>& na
     for (const std::string& chosen : names) {
         const std::string condition = FormatSql(views ? "b.TABLE_NAME='%s'" : "a.TABLE_NAME='%s'", {SqlLiteralText(chosen)});
         const db::ResultSet rs = Connection()->query(FormatSql(views ? Sql_AllViews() : Sql_AllTables(), {condition}));
-        const int created = rs.columnIndex("crdate"), value = rs.columnIndex("value");
         // The statement names its change time LAST_DDL_TIME.
         int changed = rs.columnIndex("refdate");
         if (changed < 0) changed = rs.columnIndex("LAST_DDL_TIME");
-        for (size_t r = 0; r < rs.rowCount(); ++r) {
-            const std::string name = rs.at(r, 0).asString();
-            cache.push_back(name);
-            TTableProperty* table = Tables().FindTable(BlanksToUnderscores(name));
-            if (!table) {
-                table = views ? Tables().NewView(name) : Tables().NewTable(name);
-                table->SetDBObject(this);
-            } else if (!views) {
-                table->SetDBObject(this);
-            }
-            table->DBName = dbName;
-            table->SetTableName(name);
-            if (created >= 0) table->CreateTime = rs.at(r, created).asString();
-            if (changed >= 0) table->ChangeTime = rs.at(r, changed).asString();
-            table->Description = value >= 0 ? rs.at(r, value).asString() : std::string();
-            table->BizName = table->Description;
-        }
+        StoreCatalogTables(*this, rs, views, dbName, changed, cache);
     }
 }
 
