@@ -2,8 +2,8 @@
 #include <ostream>
 
 #include "apps/cli_commands.h"
-#include "schema/app_generate_setups.h"
-#include "schema/text_case.h"
+#include "project/app_generate_setups.h"
+#include "base/text_case.h"
 #include "workbench/data_dir.h"
 
 namespace wf::cli {

@@ -7,11 +7,11 @@
 
 #include "apps/cli_commands.h"
 #include "base/cipher_settings.h"
-#include "schema/app_generate_setups.h"
-#include "schema/connection_string.h"
-#include "schema/data_source_renames.h"
-#include "schema/db_access.h"
-#include "schema/db_setting.h"
+#include "project/app_generate_setups.h"
+#include "dbaccess/connection_string.h"
+#include "project/data_source_renames.h"
+#include "dbaccess/db_access.h"
+#include "project/db_setting.h"
 #include "workbench/data_dir.h"
 
 namespace wf::cli {

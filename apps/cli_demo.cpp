@@ -5,7 +5,7 @@
 #include "apps/cli_commands.h"
 #include "base/cipher_settings.h"
 #include "base/ini_file.h"
-#include "schema/db_setting.h"
+#include "project/db_setting.h"
 #include "workbench/data_dir.h"
 #include "workbench/demo_datasource.h"
 #include "workbench/demo_projects.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "apps/cli_commands.h"
-#include "schema/app_generate_setups.h"
-#include "schema/text_case.h"
-#include "schema/windows_path.h"
+#include "project/app_generate_setups.h"
+#include "base/text_case.h"
+#include "base/windows_path.h"
 
 namespace wf::cli {
 

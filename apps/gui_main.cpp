@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "base/cipher_settings.h"
-#include "schema/app_generate_setups.h"
-#include "schema/data_source_renames.h"
-#include "schema/db_setting.h"
-#include "schema/property_persist.h"
+#include "project/app_generate_setups.h"
+#include "project/data_source_renames.h"
+#include "project/db_setting.h"
+#include "schema/stores/property_persist.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/workbench_binding.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/gb2312.h"
-#include "codegen/entity_generator.h"
-#include "codegen/project_generator.h"
+#include "codegen/entities/entity_generator.h"
+#include "codegen/project/project_generator.h"
 
 using Clock = std::chrono::steady_clock;
 

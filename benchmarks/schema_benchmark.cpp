@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "schema/db_object_factory.h"
-#include "schema/property_persist.h"
+#include "schema/readers/reader_factory.h"
+#include "schema/stores/property_persist.h"
 #include "schema/schema_context.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,13 @@
-# wf_library(NAME DIR DEPS...): one static library per folder, sources globbed so that adding a
-# file needs no edit here. Headers are included as "folder/name.h" from the repository root.
+# wf_library(NAME [SUBDIRS dir...] DEPS...): one static library per folder and the subfolders it
+# names, sources globbed so that adding a file needs no edit here. Headers are included as
+# "folder/sub/name.h" from the repository root.
 function(wf_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     # A folder whose first sources have not landed yet still yields a linkable library.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -17,8 +22,11 @@ endfunction()
 # registered with CTest under the given label.
 function(wf_test_folder label)
   cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set(exe test_${folder})
+  # tests/codegen/writer becomes test_codegen_writer with tests named codegen.writer.Suite.Case.
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" folder_id ${relative})
+  string(REPLACE "/" "." folder ${relative})
+  set(exe test_${folder_id})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()

@@ -1,8 +1,8 @@
 #include "schema/db_object.h"
 
-#include "schema/data_type_map.h"
+#include "schema/stores/data_type_map.h"
 #include "schema/schema_context.h"
-#include "schema/text_case.h"
+#include "base/text_case.h"
 
 namespace wf {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "schema/db_access.h"
+#include "dbaccess/db_access.h"
 #include "schema/schema_context.h"
 #include "schema/table_property.h"
 

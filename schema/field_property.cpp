@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "schema/data_type_map.h"
+#include "schema/stores/data_type_map.h"
 #include "schema/db_object.h"
-#include "schema/property_persist.h"
+#include "schema/stores/property_persist.h"
 #include "schema/schema_context.h"
 #include "schema/table_property.h"
-#include "schema/text_case.h"
+#include "base/text_case.h"
 
 namespace wf {
 

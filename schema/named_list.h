@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "schema/text_case.h"
+#include "base/text_case.h"
 
 namespace wf {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "base/file_io.h"
-#include "schema/db_access.h"
-#include "schema/db_setting.h"
+#include "dbaccess/db_access.h"
+#include "project/db_setting.h"
 #include "workbench/demo_projects.h"
 
 namespace wf {

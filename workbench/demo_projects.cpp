@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "schema/app_generate_setups.h"
+#include "project/app_generate_setups.h"
 
 namespace wf {
 

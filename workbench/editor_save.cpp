@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "codegen/form_text_names.h"
-#include "schema/app_generate_setup.h"
+#include "codegen/project/form_text_names.h"
+#include "project/app_generate_setup.h"
 
 namespace wf {
 

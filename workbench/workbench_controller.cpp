@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "schema/app_generate_setups.h"
-#include "schema/data_type_map.h"
-#include "schema/db_object_factory.h"
-#include "schema/db_setting.h"
-#include "schema/property_persist.h"
-#include "schema/text_case.h"
+#include "project/app_generate_setups.h"
+#include "schema/stores/data_type_map.h"
+#include "schema/readers/reader_factory.h"
+#include "project/db_setting.h"
+#include "schema/stores/property_persist.h"
+#include "base/text_case.h"
 #include "workbench/prompt.h"
 #include "workbench/status_texts.h"
 #include "workbench/workbench_view.h"

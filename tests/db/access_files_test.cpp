@@ -2,8 +2,8 @@
 // table name has a blank), each copied to a scratch folder first.
 #include <gtest/gtest.h>
 
-#include "schema/access_catalog_mdb.h"
-#include "schema/db_object_factory.h"
+#include "dbaccess/access_catalog_mdb.h"
+#include "schema/readers/reader_factory.h"
 #include "schema/schema_context.h"
 #include "tests/support/test_support.h"
 

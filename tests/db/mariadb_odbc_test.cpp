@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "schema/db_access.h"
+#include "dbaccess/db_access.h"
 #include "tests/db/mariadb_server.h"
 
 namespace wf::db {

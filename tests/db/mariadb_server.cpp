@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "schema/backends.h"
-#include "schema/db_access.h"
+#include "dbaccess/backends.h"
+#include "dbaccess/db_access.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // The MySQL reader on a real MariaDB server: it connects and yields no tables.
 #include <gtest/gtest.h>
 
-#include "schema/db_object_factory.h"
+#include "schema/readers/reader_factory.h"
 #include "schema/schema_context.h"
 #include "tests/db/mariadb_server.h"
 #include "tests/support/test_support.h"

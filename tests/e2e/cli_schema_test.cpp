@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/cipher_settings.h"
-#include "schema/db_setting.h"
+#include "project/db_setting.h"
 #include "base/file_io.h"
 #include "tests/support/test_support.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/cipher_settings.h"
-#include "schema/db_setting.h"
+#include "project/db_setting.h"
 #include "tests/support/test_support.h"
 
 namespace wf {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_file.h"
-#include "schema/app_generate_setups.h"
-#include "schema/db_setting.h"
+#include "project/app_generate_setups.h"
+#include "project/db_setting.h"
 #include "tests/support/test_support.h"
 #include "workbench/ui/dock_panels.h"
 #include "workbench/ui/object_page.h"

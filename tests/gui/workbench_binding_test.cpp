@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "base/cipher_settings.h"
-#include "schema/app_generate_setups.h"
-#include "schema/db_setting.h"
-#include "schema/property_persist.h"
+#include "project/app_generate_setups.h"
+#include "project/db_setting.h"
+#include "schema/stores/property_persist.h"
 #include "tests/support/test_support.h"
 #include "workbench/data_dir.h"
 #include "workbench/demo_datasource.h"

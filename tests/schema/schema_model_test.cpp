@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "schema/data_type_map.h"
+#include "schema/stores/data_type_map.h"
 #include "schema/db_object.h"
-#include "schema/property_persist.h"
+#include "schema/stores/property_persist.h"
 #include "schema/schema_context.h"
 #include "schema/table_property.h"
 #include "tests/support/test_support.h"

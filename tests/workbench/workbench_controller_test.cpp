@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/cipher_settings.h"
-#include "schema/app_generate_setups.h"
-#include "schema/db_access.h"
-#include "schema/db_setting.h"
-#include "schema/property_persist.h"
-#include "schema/sqlite_db_object.h"
+#include "project/app_generate_setups.h"
+#include "dbaccess/db_access.h"
+#include "project/db_setting.h"
+#include "schema/stores/property_persist.h"
+#include "schema/readers/sqlite_reader.h"
 #include "tests/support/test_support.h"
 #include "workbench/data_dir.h"
 #include "workbench/demo_datasource.h"

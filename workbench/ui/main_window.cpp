@@ -15,9 +15,9 @@
 #include <ctime>
 
 #include "base/ini_file.h"
-#include "schema/app_generate_setups.h"
-#include "schema/db_setting.h"
-#include "schema/text_case.h"
+#include "project/app_generate_setups.h"
+#include "project/db_setting.h"
+#include "base/text_case.h"
 #include "workbench/dock_layout.h"
 #include "workbench/recent_hotkeys.h"
 #include "workbench/status_texts.h"

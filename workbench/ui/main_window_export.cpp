@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "schema/app_generate_setups.h"
-#include "schema/db_setting.h"
+#include "project/app_generate_setups.h"
+#include "project/db_setting.h"
 #include "workbench/ui/main_window.h"
 
 namespace wf::ui {

@@ -12,9 +12,9 @@
 #include <exception>
 
 #include "base/file_io.h"
-#include "schema/app_generate_setups.h"
-#include "schema/db_setting.h"
-#include "schema/windows_path.h"
+#include "project/app_generate_setups.h"
+#include "project/db_setting.h"
+#include "base/windows_path.h"
 #include "workbench/editor_save.h"
 #include "workbench/prompt.h"
 #include "workbench/ui/dock_panels.h"

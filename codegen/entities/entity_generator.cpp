@@ -1,0 +1,452 @@
+#include "codegen/entities/entity_generator.h"
+
+#include <fmt/format.h>
+
+#include "codegen/writer/code_generator.h"
+#include "codegen/writer/pascal_identifier.h"
+#include "codegen/writer/pascal_text.h"
+#include "codegen/writer/text_util.h"
+
+namespace wf {
+
+namespace {
+
+const char* const kNoTables = "请选择要输出代码的表(视图).";
+
+const std::vector<std::string> kEntityUses = {
+    "Classes", "SysUtils", "Dialogs", "Forms", "Variants", "Controls", "ADODB", "uADOPool",
+    "uOIDGenerator", "uDBType", "uConst", "untAdoConEd", "uMultiDBSetting", "uDataPersistent",
+    "untSelectDbTypeDlg"};
+
+// Runtime names a generated class or field class must not take.
+const std::vector<std::string> kRuntimeNames = {
+    "TPersistentObject", "TLookupPersistentObject", "TPersistentObjectClass", "TPersistentClass",
+    "TPersistentObjectList", "TMetaField", "TBoolF", "TByteF", "TWordF", "TLongWordF", "TInt8F",
+    "TInt16F", "TInt32F", "TInt64F", "TFloatF", "TSingleF", "TDoubleF", "TExtendedF", "TCurrencyF",
+    "TDateTimeF", "TDateF", "TTimeF", "TBinaryF", "TBlobF", "TStringF", "TTextF", "TObject",
+    "TStrings", "TADOConnection", "TDatabaseType", "TfrmSelectDbTypeDlg", "Exception",
+    "ConnPoolManager", "DBSetting", "gOIDGeneratorFactory", "frmSelectDbTypeDlg", "Application"};
+
+std::string effectiveBizName(const EntityField& f) {
+    if (!f.BizName.empty()) return f.BizName;
+    if (!f.Description.empty()) return f.Description;
+    return f.Name;
+}
+
+bool isNumberLiteral(std::string v) {
+    // SQL Server keeps defaults in parentheses, such as ((0)); they are harmless in Pascal too.
+    while (v.size() >= 2 && v.front() == '(' && v.back() == ')') v = trimmed(v.substr(1, v.size() - 2));
+    if (sameText(v, "True") || sameText(v, "False")) return true;
+    std::size_t i = 0;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+        return i - start;
+    };
+    std::size_t count = digits();
+    if (i < v.size() && v[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) return false;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == v.size();
+}
+
+// The text of a quoted default: databases report string defaults as SQL literals with their
+// quotes doubled ('O''Brien'), which must not be doubled a second time.
+std::string sqlStringContent(const std::string& quoted) {
+    const std::string inner = quoted.substr(1, quoted.size() - 2);
+    std::string text;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '\'') {
+            text += inner[i];
+        } else if (i + 1 < inner.size() && inner[i + 1] == '\'') {
+            text += '\'';
+            ++i;
+        } else {
+            return inner;  // a lone quote: not a literal, keep the text as it is
+        }
+    }
+    return text;
+}
+
+bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (sameText(name, n)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string defaultValueCode(const std::string& metaClass, const std::string& value) {
+    std::string v = value;
+    if (v.size() > 1 && v.front() == '\'' && v.back() == '\'') v = sqlStringContent(v);
+    if (isOneOf(metaClass, {"TStringF", "TBinaryF", "TTextF"})) return "'" + pascalStringBody(v) + "'";
+    if (sameText(metaClass, "TDateTimeF")) return "StrToDateTimeDef('" + pascalStringBody(v) + "',Now)";
+    if (sameText(metaClass, "TDateF")) return "StrToDateDef('" + pascalStringBody(v) + "',Date)";
+    if (sameText(metaClass, "TTimeF")) return "StrToTimeDef('" + pascalStringBody(v) + "',Time)";
+    return isNumberLiteral(trimmed(v)) ? v : std::string();
+}
+
+EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
+                               const EntityUnitSettings& settings, const GenerationWarn& warn) {
+    EntityNames names;
+    names.connIdent = settings.ConnName.empty() ? "" : identifierCharacters(settings.ConnName);
+    PascalIdentifierResolver unitScope(false, warn);
+    for (const auto& n : kEntityUses) unitScope.reserve(n);
+    for (const auto& n : kRuntimeNames) unitScope.reserve(n);
+    for (const char* n : {"DefaultConnName", "DefaultDBType", "EntitiesUnitName", "FillClassNames",
+                          "gADOCon", "GetPersistentObjectClassType",
+                          "CreatePersistentObjectByClassName", "RegisterDBPool"})
+        unitScope.reserve(n);
+    unitScope.reserve(names.connIdent + "ClassArray");
+    unitScope.reserve("T" + names.connIdent + "ClassArray");
+    unitScope.reserve(settings.PersistUnitName);
+    unitScope.reserve(settings.PersistPropertyUnitName);
+
+    for (const auto& t : tables)
+        names.classNames.push_back(
+            unitScope.resolve(t.TableClassName.empty() ? "T" + t.TableName : t.TableClassName));
+    for (const auto& t : tables) {
+        std::vector<std::string> fieldClasses;
+        for (const auto& f : t.Fields)
+            fieldClasses.push_back(unitScope.resolve(
+                f.FieldClassName.empty() ? "T" + t.TableName + "_" + f.Name : f.FieldClassName));
+        names.fieldClassNames.push_back(std::move(fieldClasses));
+    }
+    // Inside a class a member hides any outer name the class's own code uses (its class, the
+    // field classes, the unit's routines and variables), so members may take none of them.
+    for (const char* n : {"StrToDateTimeDef", "StrToDateDef", "StrToTimeDef", "CreateByOID"})
+        unitScope.reserve(n);
+    for (const auto& t : tables) {
+        PascalIdentifierResolver members = unitScope.innerScope(true);
+        std::vector<std::string> memberNames;
+        for (const auto& f : t.Fields) memberNames.push_back(members.resolveWithCompanion(f.Name, "F"));
+        names.memberNames.push_back(std::move(memberNames));
+    }
+    return names;
+}
+
+namespace {
+
+void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f,
+                      const std::string& member, const GenerationWarn& warn) {
+    const auto add = [&body](std::string line) { body.push_back(std::move(line)); };
+    if (f.IsPrimaryKey) {
+        add(fmt::format("  FPrimaryKeyMembers.Add(F{});", member));
+        add("");
+    }
+    add(fmt::format("  with F{} do", member));
+    add("  begin");
+    add("    BizName := '" + pascalStringBody(effectiveBizName(f)) + "';");
+    if (!f.Description.empty()) add("    Description := '" + pascalStringBody(f.Description) + "';");
+    if (f.Size > 0) add(fmt::format("    DisplayWidth := {};", f.Size));
+    if (f.IsAutoIncrement) add("    IsAutoIncrement := True;");
+    if (f.IsGuid) add("    IsGUID := True;");
+    if (f.IsPrimaryKey || f.IsIndex) add("    IsIndex := True;");
+    if (!f.DefaultValue.empty()) {
+        const std::string code = defaultValueCode(f.BaseClassName, f.DefaultValue);
+        if (!code.empty()) add("    DefaultValue:=" + code + ";");
+        else if (warn)
+            warn(fmt::format("字段 {}.{} 的默认值 {} 不是 {} 类型的常量, 已略去", t.TableName, f.Name,
+                             f.DefaultValue, f.BaseClassName));
+    }
+    if (f.IsLazyLoad) add("    IsLazyLoad := True;  //如果字段不需要延迟加载,请设为 False");
+    if (f.IsLookupKey) add("    IsLookupKey := True;");
+    if (f.IsLookupValue) add("    IsLookupValue := True;");
+    if (!f.IsNullable) add("    IsNullable := False;");
+    if (f.IsUniqueIndex) add("    IsUniqueKey := True;");
+    add("    PhysicalName := '" + pascalStringBody(f.RealName()) + "';");
+    add(fmt::format("    PhysicalSize := {};", f.Size));
+    add(fmt::format("    PhysicalLength := {};", f.Length));
+    add("    PhysicalType := '" + pascalStringBody(f.DataType) + "';");
+    if (f.Scale != 0) add(fmt::format("    PhysicalScale := {};", f.Scale));
+    if (!trimmed(f.DefaultValue).empty()) add("    PhysicalDefaultExist := True;");
+    if (f.IsComputed) add("    ReadOnly := True;");
+    if (f.IsPrimaryKey && !f.IsGuid && !f.IsAutoIncrement && isOneOf(f.BaseClassName, {"TInt64F", "TInt32F"}))
+        add("    SetPrimaryKeyCreateWay(CreateByOID);");
+    add("  end;");
+}
+
+bool isReadonlyField(const EntityTable& t, const std::string& name) {
+    for (const auto& r : t.ReadonlyFieldNames)
+        if (sameText(trimmed(r), name)) return true;
+    return false;
+}
+
+void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
+                    const EntityNames& names, const GenerationWarn& warn) {
+    const std::string& tc = names.classNames[index];
+    if (sameText(t.BaseClassName, "TLookupPersistentObject") &&
+        (t.KeyFieldName.empty() || t.ValueFieldName.empty()) && warn)
+        warn(fmt::format("未指定 {} 的键字段或值字段", tc));
+
+    TClassDef* cls = unit.AddClass();
+    cls->Prefix.clear();
+    cls->SetName(tc);
+    cls->Ancestor = t.BaseClassName.empty() ? "TPersistentObject" : t.BaseClassName;
+
+    TClassMethod* ctor = cls->AddMethod();
+    ctor->SetName("Create");
+    ctor->Kind = mkConstructor;
+    ctor->Visibility = cvPublic;
+    ctor->Body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
+
+    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
+        const EntityField& f = t.Fields[i];
+        const std::string& member = names.memberNames[index][i];
+        const std::string& fieldClass = names.fieldClassNames[index][i];
+        const std::string comment =
+            pascalCommentText(!f.Description.empty() ? f.Description
+                                                     : (!f.BizName.empty() ? f.BizName : f.Name));
+        TClassField* field = cls->AddField();
+        field->Prefix.clear();
+        field->SetName("F" + member);
+        field->Visibility = cvPrivate;
+        field->CommentColumn = 45;
+        field->TypeName = fieldClass;
+        field->Comments.Add(comment);
+        TClassProperty* prop = cls->AddProperty();
+        prop->SetName(member);
+        prop->Visibility = cvPublished;
+        prop->CommentColumn = 45;
+        prop->TypeName = fieldClass;
+        prop->ReadAccessor = "F" + member;
+        if (!isReadonlyField(t, f.Name)) prop->WriteAccessor = "F" + member;
+        prop->Comments.Add(comment);
+        ctor->Body.push_back(fmt::format("  F{} := {}.Create(Self);", member, fieldClass));
+    }
+    ctor->Body.insert(ctor->Body.end(),
+                      {"", "  Self.ConnName := DefaultConnName;",
+                       "  Self.TableName := '" + pascalStringBody(t.RealName()) + "';",
+                       "  Self.BizName := '" + pascalStringBody(t.BizName) + "';"});
+    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
+        ctor->Body.push_back("");
+        addMetadataBlock(ctor->Body, t, t.Fields[i], names.memberNames[index][i], warn);
+    }
+    ctor->Body.insert(ctor->Body.end(),
+                      {"", "  //ReflectPhysicalSize;  //重新获取表中各字段宽度,用于字段宽度可能变动的情况",
+                       "end;"});
+
+    TClassMethod* dtor = cls->AddMethod();
+    dtor->SetName("Destroy");
+    dtor->Kind = mkDestructor;
+    dtor->Visibility = cvPublic;
+    dtor->Directives = mdOverride;
+    dtor->Body = {"begin", "  inherited Destroy;", "end;"};
+
+    TClassMethod* clone = cls->AddMethod();
+    clone->SetName("Clone");
+    clone->Kind = mkFunction;
+    clone->Visibility = cvPublic;
+    clone->ResultType = tc;
+    clone->Directives = mdReintroduce;
+    clone->AddParam("OnlyStructure", "Boolean", "False");
+    clone->Body = {"begin", fmt::format("  Result := {}.Create;", tc), "  if not OnlyStructure then",
+                   "    CloneAllMembers(TPersistentObject(Result));", "end;"};
+
+    TClassMethod* createObj = cls->AddMethod();
+    createObj->SetName("CreateObj");
+    createObj->Kind = mkProcedure;
+    createObj->Visibility = cvPrivate;
+    createObj->AddParam("var AObj", "TPersistentObject");
+    createObj->Body = {"begin", fmt::format("  AObj := {}.Create;", tc), "end;"};
+}
+
+TFunctionDef* addFunction(TUnitDef& unit, const std::string& name, const std::string& result,
+                          TStrings body) {
+    TFunctionDef* f = unit.AddFunction(name);
+    f->ResultType = result;
+    f->Body = std::move(body);
+    return f;
+}
+
+const TStrings kRegisterDBPoolBody = {
+    "var",
+    "  AConnStr:WideString;",
+    "begin",
+    "  Result := False;",
+    "  AConnStr:=DBSetting.GetConnStrByName(AConnName);",
+    "  DefaultDBType := DBSetting.GetDBTypeByName(AConnName);",
+    "  if Trim(AConnStr)='' then",
+    "  begin",
+    "    if MessageDlg(Format(sFailToConnectDBTryAgain,[AConnName]),mtError,mbOKCancel,0)=mrCancel then",
+    "    begin",
+    "      Application.Terminate;",
+    "      Exit;",
+    "    end;",
+    "    if untAdoConEd.EditConnectionString(AConnStr,Format('设置数据库 %s 链接:',[AConnName])) then",
+    "    begin",
+    "      frmSelectDbTypeDlg:=TfrmSelectDbTypeDlg.Create(nil);",
+    "      with frmSelectDbTypeDlg do",
+    "      try",
+    "        CurrentDBType:=GetDBTypeByConnStr(AConnStr);",
+    "        if ShowModal=mrOk then",
+    "          DefaultDBType:=CurrentDBType;",
+    "      finally",
+    "        Free;",
+    "      end;",
+    "      DBSetting.RemoveDBSetting(AConnName);",
+    "      DBSetting.AddDBSetting(AConnName, AConnStr, DefaultDBType);",
+    "      DBSetting.Free;",
+    "    end",
+    "    else begin",
+    "      Application.Terminate;",
+    "      Exit;",
+    "    end;",
+    "  end;",
+    "  if ConnPoolManager.RegisterNamedPool(AConnName,AConnStr,False)=nil then",
+    "    raise Exception.Create(Format(sRegDBConnFail,[AConnName]))",
+    "  else begin",
+    "    while not ConnPoolManager.TestPoolConnected(AConnName) do",
+    "    begin",
+    "      if MessageDlg(Format(sFailToConnectDBTryAgain,[AConnName]),mtError,mbOKCancel,0)=mrCancel then",
+    "      begin",
+    "        Application.Terminate;",
+    "        Exit;",
+    "      end;",
+    "      if untAdoConEd.EditConnectionString(AConnStr,Format('设置数据库 %s 链接:',[AConnName])) then",
+    "      begin",
+    "        frmSelectDbTypeDlg:=TfrmSelectDbTypeDlg.Create(nil);",
+    "        with frmSelectDbTypeDlg do",
+    "        try",
+    "          CurrentDBType:=GetDBTypeByConnStr(AConnStr);",
+    "          if ShowModal=mrOk then",
+    "            DefaultDBType:=CurrentDBType;",
+    "        finally",
+    "          Free;",
+    "        end;",
+    "        DBSetting.RemoveDBSetting(AConnName);",
+    "        DBSetting.AddDBSetting(AConnName, AConnStr, DefaultDBType);",
+    "        DBSetting.Free;",
+    "        ConnPoolManager.GetNamedPool(AConnName).ConnStr:=AConnStr;",
+    "      end;",
+    "    end;",
+    "    gOIDGeneratorFactory.SetOIDGeneratorType(DBSetting.GetDBTypeByName(AConnName));",
+    "    Result:=True;",
+    "  end;",
+    "end;"};
+
+}  // namespace
+
+std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+                           const GenerationWarn& warn) {
+    if (tables.empty()) throw GenerationError(kNoTables);
+    const EntityNames names = resolveEntityNames(tables, s, warn);
+    const std::string& conn = names.connIdent;
+    TUnitDef unit;
+    unit.Namespace.SetName(s.PersistUnitName);
+
+    TVarDef* connVar = unit.AddVar();
+    connVar->SetName("DefaultConnName");
+    connVar->TypeName = "string";
+    connVar->InitialValue = "'" + pascalStringBody(s.ConnName) + "'";
+    TVarDef* dbType = unit.AddVar();
+    dbType->SetName("DefaultDBType");
+    dbType->TypeName = "TDatabaseType";
+    dbType->InitialValue = s.DatabaseTypeName;
+
+    TConstDef* unitName = unit.AddConst();
+    unitName->SetName("EntitiesUnitName");
+    unitName->Value = "'" + pascalStringBody(s.PersistUnitName) + "'";
+
+    TImportDef* uses = unit.AddImport();
+    for (const auto& n : kEntityUses) uses->Add(n);
+    uses->Add(s.PersistPropertyUnitName);
+
+    TFunctionDef* fill = addFunction(
+        unit, "FillClassNames", "Integer",
+        {"var", "  i:Integer;", "begin", "  AStrings.Clear;",
+         fmt::format("  for i:=Low({0}ClassArray) to High({0}ClassArray) do", conn),
+         fmt::format("    AStrings.Add({}ClassArray[i].ClassName);", conn),
+         fmt::format("  Result:=Length({}ClassArray);", conn), "end;"});
+    TArgumentDef* strings = fill->Args.AddArg("AStrings");
+    strings->TypeName = "TStrings";
+    addFunction(unit, "gADOCon", "TADOConnection",
+                {"begin", "  Result:=ConnPoolManager.GetADOCon(DefaultConnName);", "end;"});
+    TFunctionDef* getClass = addFunction(
+        unit, "GetPersistentObjectClassType", "TPersistentObjectClass",
+        {"begin", "  Result:=TPersistentObjectClass(GetClass(AClassName));", "end;"});
+    getClass->Args.AddArg("AClassName")->TypeName = "string";
+
+    TTypeDef* arrayType = unit.AddType();
+    arrayType->SetName("T" + conn + "ClassArray");
+    arrayType->Definition = fmt::format("array[0..{}] of TPersistentClass", tables.size() - 1);
+
+    for (std::size_t i = 0; i < tables.size(); ++i) addEntityClass(unit, tables[i], i, names, warn);
+
+    // The array's initial value spans several lines joined by bare CRs, as it always has.
+    std::string classList;
+    for (const auto& tc : names.classNames) classList += ",\r    " + tc;
+    classList += "  \r";
+    classList.erase(0, 1);
+    TVarDef* classArray = unit.AddVar();
+    classArray->SetName(conn + "ClassArray");
+    classArray->TypeName = fmt::format("T{}ClassArray=({}  )", conn, classList);
+
+    const std::string& first = names.classNames.front();
+    const std::string& last = names.classNames.back();
+    std::string middle;
+    for (std::size_t i = 1; i + 1 < names.classNames.size(); ++i)
+        middle += fmt::format("  else if Cls={0} then\r    Result:={0}.Create\r", names.classNames[i]);
+    if (!middle.empty()) middle.pop_back();
+    TFunctionDef* create = addFunction(
+        unit, "CreatePersistentObjectByClassName", "TPersistentObject",
+        {"var", "  Cls: TPersistentObjectClass;", "begin", "  Result := nil;",
+         "  Cls := TPersistentObjectClass(GetClass(AClassName));", "  if Cls = nil then Exit;",
+         fmt::format("  if Cls={} then", first), fmt::format("    Result:={}.Create", first), middle,
+         fmt::format("  else if Cls={} then", last), fmt::format("    Result:={}.Create;", last),
+         "end;"});
+    create->Args.AddArg("AClassName")->TypeName = "string";
+
+    TFunctionDef* registerDefault = addFunction(
+        unit, "RegisterDBPool", "Boolean",
+        {"begin", "  Result := RegisterDBPool(DefaultConnName);", "end;"});
+    registerDefault->Overload = true;
+    TFunctionDef* registerNamed = addFunction(unit, "RegisterDBPool", "Boolean", kRegisterDBPoolBody);
+    registerNamed->Overload = true;
+    TArgumentDef* connArg = registerNamed->Args.AddArg("AConnName");
+    connArg->Modifier = pmConst;
+    connArg->TypeName = "string";
+
+    unit.Initialization = {fmt::format("RegisterClasses({}ClassArray);", conn), "",
+                           "//if not RegisterDBPool then", "//begin", "//  Application.Terminate;",
+                           "//  Exit;", "//end;"};
+    unit.Finalization = {fmt::format("UnRegisterClasses({}ClassArray);", conn)};
+    return generateUnitText(unit);
+}
+
+std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+                               const GenerationWarn& warn) {
+    if (tables.empty()) throw GenerationError(kNoTables);
+    const EntityNames names = resolveEntityNames(tables, s, warn);
+    TUnitDef unit;
+    unit.Namespace.SetName(s.PersistPropertyUnitName);
+    TImportDef* uses = unit.AddImport();
+    uses->Add("Classes");
+    uses->Add("uDataPersistent");
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        for (std::size_t i = 0; i < tables[t].Fields.size(); ++i) {
+            TClassDef* cls = unit.AddClass();
+            cls->Prefix.clear();
+            cls->SetName(names.fieldClassNames[t][i]);
+            const std::string& base = tables[t].Fields[i].BaseClassName;
+            cls->Ancestor = base.empty() ? "TMetaField" : base;
+            TClassMethod* ctor = cls->AddMethod();
+            ctor->SetName("Create");
+            ctor->Kind = mkConstructor;
+            ctor->Visibility = cvPublic;
+            ctor->AddParam("AOwner", "TPersistentObject");
+            ctor->Body = {"begin", "  inherited Create(AOwner);", "end;"};
+        }
+    }
+    return generateUnitText(unit);
+}
+
+}  // namespace wf

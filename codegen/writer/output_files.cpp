@@ -1,0 +1,53 @@
+#include "codegen/writer/output_files.h"
+
+#include "base/file_io.h"
+#include "base/file_names.h"
+#include "base/gb2312.h"
+#include "base/windows_path.h"
+
+namespace wf {
+
+namespace fs = std::filesystem;
+
+fs::path generatedFilePath(const std::string& dir, const std::string& fileName) {
+    std::string name = fileName;
+    for (char& c : name)
+        if (c == '\\' || c == '/') c = '_';
+    if (name.empty() || name == "." || name == "..") name = "_" + name;
+    const fs::path folder = winpath::toNativePath(dir);
+    const fs::path file = folder / getValidFileName(name);
+    if (!isValidFileName(file.string()))
+        throw FileError("文件名无效: " + file.string());
+    return file;
+}
+
+fs::path backUpExistingFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    const fs::path backup = getBackupFileName(file.string());
+    fs::rename(file, backup, ec);
+    if (ec) throw FileError("无法改名 " + file.string() + ": " + ec.message());
+    return backup;
+}
+
+fs::path writeGeneratedBytes(const std::string& dir, const std::string& fileName,
+                             std::string_view bytes, bool backUpExisting) {
+    const fs::path file = generatedFilePath(dir, fileName);
+    if (backUpExisting) backUpExistingFile(file);
+    writeFileAtomic(file, bytes);
+    return file;
+}
+
+fs::path writeGeneratedText(const std::string& dir, const std::string& fileName,
+                            std::string_view utf8, bool backUpExisting) {
+    return writeGeneratedBytes(dir, fileName, utf8ToGb(utf8), backUpExisting);
+}
+
+fs::path writeGeneratedLines(const std::string& dir, const std::string& fileName,
+                             const std::vector<std::string>& lines, bool backUpExisting) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return writeGeneratedText(dir, fileName, text, backUpExisting);
+}
+
+}  // namespace wf

@@ -1,0 +1,103 @@
+#include "schema/stores/shared_xml_file.h"
+
+#include <exception>
+#include <map>
+#include <mutex>
+
+#include <sys/stat.h>
+
+namespace wf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string registryKey(const fs::path& file) {
+    std::error_code ec;
+    fs::path absolute = fs::weakly_canonical(fs::absolute(file), ec);
+    return (ec ? fs::absolute(file) : absolute).lexically_normal().string();
+}
+
+}  // namespace
+
+std::shared_ptr<SharedXmlFile> SharedXmlFile::open(const fs::path& file) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<SharedXmlFile>> registry;
+    std::lock_guard lock(mutex);
+    const std::string key = registryKey(file);
+    if (auto existing = registry[key].lock()) return existing;
+    std::shared_ptr<SharedXmlFile> created(new SharedXmlFile(fs::path(key)));
+    registry[key] = created;
+    return created;
+}
+
+SharedXmlFile::SharedXmlFile(fs::path file) : path_(std::move(file)) {
+    load_ = doc_.loadFile(path_);
+    rememberStamp();
+}
+
+// One stat call: cheap enough to ask before every lookup. An atomic write replaces the file, so
+// the inode changes even when size and time happen to match.
+SharedXmlFile::Stamp SharedXmlFile::stampOf(const fs::path& file) {
+    struct stat info {};
+    Stamp stamp;
+    if (::stat(file.c_str(), &info) != 0) return stamp;
+    stamp.exists = true;
+    stamp.inode = static_cast<long long>(info.st_ino);
+    stamp.size = static_cast<long long>(info.st_size);
+    stamp.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void SharedXmlFile::rememberStamp() { stamp_ = stampOf(path_); }
+
+void SharedXmlFile::changed() {
+    dirty_ = true;
+    if (batchDepth_ == 0) write();
+}
+
+void SharedXmlFile::endBatch() {
+    if (batchDepth_ > 0) --batchDepth_;
+    if (batchDepth_ == 0 && dirty_) write();
+}
+
+void SharedXmlFile::write() {
+    doc_.saveFile(path_);
+    dirty_ = false;
+    ++writes_;
+    rememberStamp();
+}
+
+bool SharedXmlFile::refreshIfChangedOnDisk() {
+    if (batchDepth_ > 0 || dirty_) return false;  // our own pending changes win
+    if (stampOf(path_) == stamp_) return false;
+    doc_ = xml::Document();
+    load_ = doc_.loadFile(path_);
+    rememberStamp();
+    ++generation_;
+    return true;
+}
+
+XmlBatch::XmlBatch(std::shared_ptr<SharedXmlFile> file) : file_(std::move(file)) { file_->beginBatch(); }
+
+XmlBatch::~XmlBatch() noexcept(false) {
+    if (!open_) return;
+    open_ = false;
+    if (std::uncaught_exceptions() > 0) {
+        try {
+            file_->endBatch();
+        } catch (...) {
+            // Already unwinding; the first error is the one the caller sees.
+        }
+        return;
+    }
+    file_->endBatch();
+}
+
+void XmlBatch::commit() {
+    if (!open_) return;
+    open_ = false;
+    file_->endBatch();
+}
+
+}  // namespace wf
