@@ -1,6 +1,6 @@
-// generate PROJECT: writes the entity units, the project files and the support files of a project
-// into its source directory (or --out DIR); extract PROJECT --out DIR: the support files only.
-#include <chrono>
+// generate PROJECT: the project output run into the project's source directory (or --out DIR),
+// every kind of file or those --what names; extract PROJECT --out DIR: the support files only.
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -20,6 +20,9 @@
 #include "schema/schema_context.h"
 #include "base/text_case.h"
 #include "base/windows_path.h"
+#include "workbench/output/form_steps.h"
+#include "workbench/output/output_kinds.h"
+#include "workbench/output/output_run.h"
 #include "workbench/status_texts.h"
 
 namespace wf::cli {
@@ -33,6 +36,7 @@ struct GenerateOptions {
     std::vector<std::string> tables;
     std::string delphiDir;
     bool overwrite = false;
+    bool verbose = false;
 };
 
 // The command line cannot ask: an existing support file is kept unless --overwrite was given.
@@ -40,13 +44,6 @@ class KeepExisting : public OverwritePrompt {
 public:
     Answer ask(const std::string&) override { return Answer::NoToAll; }
 };
-
-bool wants(const GenerateOptions& o, const char* part) {
-    if (o.what.empty()) return true;
-    for (const auto& w : o.what)
-        if (sameText(w, part)) return true;
-    return false;
-}
 
 std::string outputDir(const TAppGenerateSetup& project, const std::string& out) {
     if (out.empty()) return project.GetSourceDir(true);
@@ -115,43 +112,76 @@ std::vector<TTableProperty*> selectTables(TDBObject& reader, const std::vector<s
     return tables;
 }
 
-void generate(CliContext& context, const GenerateOptions& o) {
-    const auto start = std::chrono::steady_clock::now();
-    TAppGenerateSetup& project = projectNamed(context.projects(), o.project);
-    const std::string dir = outputDir(project, o.out);
-    int lines = 0;
-    if (wants(o, "support")) extractSupport(context, project, dir, o.overwrite);
+// The kinds --what names (every kind the project lists when none), as the output run takes them.
+std::vector<OutputKind> requestedKinds(const GenerateOptions& o, const TAppGenerateSetup& project) {
+    if (o.what.empty()) return listedOutputKinds(project);
+    std::vector<OutputKind> kinds;
+    for (const auto& part : o.what)
+        for (OutputKind k : outputKindsOfPart(part)) kinds.push_back(k);
+    return kinds;
+}
 
-    TUnitArray units;
-    if (wants(o, "entities")) {
-        OpenSchema open = openSchema(context, project);
-        std::vector<TTableProperty*> tables = selectTables(*open.reader, o.tables);
-        for (TTableProperty* t : tables) normaliseFieldsForOutput(*t);
-        const auto entities = entityTablesOf(tables);
-        const auto settings = entitySettingsOf(project, open.kind);
-        const GenerationWarn warn = [&context](const std::string& w) { context.err << w << '\n'; };
-        try {
-            for (const auto& unit :
-                 {OutputPersistClassFile(dir, entities, settings, project.AutoRenameOldFile(), warn),
-                  OutputFieldClassFile(dir, entities, settings, project.AutoRenameOldFile(), {})}) {
-                context.out << "wrote " << unit.file.string() << '\n';
-                lines += unit.stats.lines;
-            }
-        } catch (const GenerationError& e) {
-            throw CommandError(e.what());
-        }
-        units.push_back({settings.PersistUnitName, "", "", settings.PersistUnitName});
-        units.push_back({settings.PersistPropertyUnitName, "", "", settings.PersistPropertyUnitName});
+bool needsSchema(const std::vector<OutputKind>& kinds) {
+    return std::any_of(kinds.begin(), kinds.end(), [](OutputKind k) {
+        return k != OutputKind::SupportFiles && k != OutputKind::ProjectFile && k != OutputKind::ConfigFiles &&
+               k != OutputKind::LoginForm;
+    });
+}
+
+// One line per kind of file: how many were written, left unchanged, backed up and skipped.
+std::string stepSummary(const OutputStepFiles& step) {
+    if (step.notGenerated) return "  not generated: this version cannot write these files yet";
+    int written = 0, unchanged = 0, backups = 0;
+    for (const auto& f : step.files) {
+        (f.unchanged ? unchanged : written)++;
+        if (!f.backup.empty()) ++backups;
     }
-    if (wants(o, "project")) {
-        lines += OutputProjectFile(dir, units, project).lines;
-        OutputConfigFiles(dir, project, o.delphiDir);
-        for (const char* ext : {".dpr", ".res", ".cfg", ".dof"})
-            context.out << "wrote " << (winpath::toNativePath(dir) / (project.AppName() + ext)).string() << '\n';
+    std::string line = "  " + std::to_string(written) + " written";
+    if (unchanged) line += ", " + std::to_string(unchanged) + " unchanged";
+    if (backups) line += ", " + std::to_string(backups) + " old kept under dated names";
+    if (step.skipped) line += ", " + std::to_string(step.skipped) + " skipped";
+    return line;
+}
+
+void printFiles(CliContext& context, const OutputStepFiles& step) {
+    for (const auto& f : step.files) {
+        context.out << (f.unchanged ? "unchanged " : "wrote ") << f.file.string();
+        if (!f.backup.empty()) context.out << " (old file kept as " << f.backup.filename().string() << ")";
+        context.out << '\n';
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - start).count();
-    context.out << formatCodeStats(ms, lines) << '\n';
+}
+
+void generate(CliContext& context, const GenerateOptions& o) {
+    TAppGenerateSetup& project = projectNamed(context.projects(), o.project);
+    OutputRunRequest request;
+    request.project = &project;
+    request.kinds = requestedKinds(o, project);
+    request.sourceDir = o.out.empty() ? project.GetSourceDir(false) : o.out;
+    request.delphiRootDir = o.delphiDir;
+    request.overwriteSupportFiles = o.overwrite;
+    // Everything the run needs is read and checked before the first file is written.
+    OpenSchema open;
+    if (needsSchema(request.kinds) || !o.tables.empty()) {
+        open = openSchema(context, project);
+        request.databaseKind = open.kind;
+        request.tables = selectTables(*open.reader, o.tables);
+    }
+    std::unique_ptr<FormSteps> forms = projectFormSteps(project);
+    KeepExisting keep;
+    OutputRunServices services;
+    services.log = [&context](const std::string& line) { context.out << line << '\n'; };
+    services.logSkip = [&context, &o](const std::string& line) {
+        if (o.verbose) context.out << line << '\n';
+    };
+    services.overwritePrompt = &keep;
+    services.forms = forms.get();
+    services.stepDone = [&context, &o](const OutputStepFiles& step) {
+        if (o.verbose) printFiles(context, step);
+        if (const std::string line = stepSummary(step); !line.empty()) context.out << line << '\n';
+    };
+    const OutputRunResult result = runOutput(request, services);
+    context.out << formatCodeStats(static_cast<long long>(result.milliseconds), result.lines) << '\n';
+    if (result.outcome == OutputRunResult::Outcome::Failed) throw CommandError(result.error);
 }
 
 void extract(CliContext& context, const GenerateOptions& o) {
@@ -163,17 +193,19 @@ void extract(CliContext& context, const GenerateOptions& o) {
 
 void registerGenerateCommands(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<GenerateOptions>();
-    CLI::App* gen = app.add_subcommand("generate", "Write a project's entity units, project files and support files");
+    CLI::App* gen = app.add_subcommand("generate", "Write a whole project, or the parts named by --what");
     gen->add_option("PROJECT", options->project, "Full name, or the project name when it is unique")->required();
     gen->add_option("--out", options->out, "Output directory (default: the project's source directory)");
-    gen->add_option("--what", options->what, "Parts to write: entities, project, support (default: all)")
+    gen->add_option("--what", options->what,
+                    "Parts to write: support, entities, fields, forms, main, login, project (default: all)")
         ->delimiter(',')
-        ->check(CLI::IsMember({"entities", "project", "support"}));
+        ->check(CLI::IsMember(outputPartNames()));
     gen->add_option("--tables", options->tables, "Tables and views to cover (default: all)")->delimiter(',');
     gen->add_option("--delphi-dir", options->delphiDir,
                     "Delphi installation directory for the package library lines of the .cfg file");
     gen->add_flag("--overwrite", options->overwrite,
                   "Replace support files that exist already (with a backup when the project keeps old files)");
+    gen->add_flag("--verbose", options->verbose, "List every file written and every file skipped");
     gen->callback([&context, options] { generate(context, *options); });
 
     auto extractOptions = std::make_shared<GenerateOptions>();

@@ -65,8 +65,10 @@ OutputStats OutputConfigFiles(const std::string& sourceDir, const TAppGenerateSe
     const std::string dcu = p.GetDcuDirNoDelim(true);
     const std::string binRel = bin.empty() ? "" : TAppGenerateSetup::MakeRelativePath(bin, sourceDir);
     const std::string dcuRel = dcu.empty() ? "" : TAppGenerateSetup::MakeRelativePath(dcu, sourceDir);
-    writeGeneratedLines(sourceDir, p.AppName() + ".cfg", cfgFileLines(binRel, dcuRel, delphiRootDir), false);
-    writeGeneratedLines(sourceDir, p.AppName() + ".dof", dofFileLines(binRel, dcuRel), false);
+    if (p.GenerateCfgFile())
+        writeGeneratedLines(sourceDir, p.AppName() + ".cfg", cfgFileLines(binRel, dcuRel, delphiRootDir), false);
+    if (p.GenerateDofFile())
+        writeGeneratedLines(sourceDir, p.AppName() + ".dof", dofFileLines(binRel, dcuRel), false);
     return {};
 }
 

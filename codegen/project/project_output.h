@@ -21,7 +21,8 @@ TStrings programFileLines(const TAppGenerateSetup& project, const TUnitArray& ru
 // it) and AppName.res into sourceDir (a stored path, "\" or "/" separated).
 OutputStats OutputProjectFile(const std::string& sourceDir, const TUnitArray& runUnits,
                               const TAppGenerateSetup& project);
-// Writes AppName.cfg and AppName.dof; delphiRootDir may be empty.
+// Writes AppName.cfg and AppName.dof, each only when the project asks for it (GenerateCfgFile,
+// GenerateDofFile); delphiRootDir may be empty.
 OutputStats OutputConfigFiles(const std::string& sourceDir, const TAppGenerateSetup& project,
                               const std::string& delphiRootDir);
 

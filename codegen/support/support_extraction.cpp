@@ -33,10 +33,20 @@ SupportExtractResult extractSupportFiles(const std::vector<std::string>& files,
             result.failed.push_back(file);
             continue;
         }
+        const auto dot = file.rfind('.');
+        const std::string type = dot == std::string::npos ? "" : file.substr(dot + 1);
+        const std::string name = file.substr(0, dot);
+        const auto carried = supportFileBytes(type, name, options.alphaSkin, options.store);
         bool write = true;
         bool backUp = false;
         std::error_code ec;
-        if (fs::exists(target, ec)) {
+        const bool unchanged = carried && fileHoldsBytes(target, *carried);
+        if (unchanged) {
+            // Already in place: neither a question nor a backup for a file that would not change.
+            result.unchanged.push_back(target);
+            GeneratedFileRecorder::record({target, true, {}});
+            write = false;
+        } else if (fs::exists(target, ec)) {
             if (options.overwriteExisting) {
                 backUp = options.hasProject && options.autoRenameOldFile;
             } else if (options.hasProject && options.autoRenameOldFile) {
@@ -58,25 +68,26 @@ SupportExtractResult extractSupportFiles(const std::vector<std::string>& files,
             }
         }
         if (!write) {
-            result.kept.push_back(file);
+            if (!unchanged) result.kept.push_back(file);
         } else {
-            const auto dot = file.rfind('.');
-            const std::string type = dot == std::string::npos ? "" : file.substr(dot + 1);
-            const std::string name = file.substr(0, dot);
             // Only an embedded file may replace an existing one: a file we do not carry leaves
             // the user's copy where it is.
-            if (!supportFileBytes(type, name, options.alphaSkin, options.store)) {
+            if (!carried) {
                 result.notBundled.push_back(file);
             } else {
                 try {
+                    fs::path backup;
                     if (backUp) {
-                        if (auto b = backUpExistingFile(target); !b.empty()) result.backups.push_back(b);
+                        backup = backUpExistingFile(target);
+                        if (!backup.empty()) result.backups.push_back(backup);
                     }
                     if (extractSupportFile(type, name, target.string(), options.alphaSkin, options.store) ==
-                        ExtractOutcome::Written)
+                        ExtractOutcome::Written) {
                         result.written.push_back(target);
-                    else
+                        GeneratedFileRecorder::record({target, false, backup});
+                    } else {
                         result.failed.push_back(file);
+                    }
                 } catch (const std::exception&) {
                     result.failed.push_back(file);
                 }

@@ -29,6 +29,7 @@ struct SupportExtractOptions {
 struct SupportExtractResult {
     std::vector<std::filesystem::path> written;
     std::vector<std::filesystem::path> backups;
+    std::vector<std::filesystem::path> unchanged;  // already holding the carried bytes
     std::vector<std::string> kept;        // existing files left as they were
     std::vector<std::string> notBundled;  // files this build does not carry
     std::vector<std::string> failed;      // files that could not be written

@@ -9,6 +9,28 @@ namespace wf {
 
 namespace fs = std::filesystem;
 
+namespace {
+thread_local GeneratedFileRecorder* currentRecorder = nullptr;
+}
+
+GeneratedFileRecorder::GeneratedFileRecorder() : outer_(currentRecorder) { currentRecorder = this; }
+
+GeneratedFileRecorder::~GeneratedFileRecorder() { currentRecorder = outer_; }
+
+void GeneratedFileRecorder::record(Entry entry) {
+    if (currentRecorder) currentRecorder->entries_.push_back(std::move(entry));
+}
+
+bool fileHoldsBytes(const fs::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) != bytes.size() || ec) return false;
+    try {
+        return readFileBytes(file) == bytes;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 fs::path generatedFilePath(const std::string& dir, const std::string& fileName) {
     std::string name = fileName;
     for (char& c : name)
@@ -33,8 +55,13 @@ fs::path backUpExistingFile(const fs::path& file) {
 fs::path writeGeneratedBytes(const std::string& dir, const std::string& fileName,
                              std::string_view bytes, bool backUpExisting) {
     const fs::path file = generatedFilePath(dir, fileName);
-    if (backUpExisting) backUpExistingFile(file);
+    if (fileHoldsBytes(file, bytes)) {
+        GeneratedFileRecorder::record({file, true, {}});
+        return file;
+    }
+    const fs::path backup = backUpExisting ? backUpExistingFile(file) : fs::path();
     writeFileAtomic(file, bytes);
+    GeneratedFileRecorder::record({file, false, backup});
     return file;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How generators put files into an output directory: names built from data are made valid and can
 // never leave the directory, an existing file is first moved to its dated backup name when the
-// project asks for it, and every write is atomic.
+// project asks for it, and every write is atomic. A file whose bytes would not change is left as it
+// is: no write and no backup, so a second run over unchanged output touches nothing.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,32 @@ std::filesystem::path generatedFilePath(const std::string& dir, const std::strin
 // Moves an existing file to its dated backup name; returns the backup path, or empty when there
 // was no file.
 std::filesystem::path backUpExistingFile(const std::filesystem::path& file);
+
+// Lists the generated files written while it lives (the innermost recorder of the thread), so that a
+// run can report them without every generator handing its paths back.
+class GeneratedFileRecorder {
+public:
+    struct Entry {
+        std::filesystem::path file;
+        bool unchanged = false;         // the file held these bytes already and was left alone
+        std::filesystem::path backup;   // where the earlier file went; empty when none
+    };
+    GeneratedFileRecorder();
+    ~GeneratedFileRecorder();
+    GeneratedFileRecorder(const GeneratedFileRecorder&) = delete;
+    GeneratedFileRecorder& operator=(const GeneratedFileRecorder&) = delete;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    // Called by the writers; also for files written by other means (support files).
+    static void record(Entry entry);
+
+private:
+    GeneratedFileRecorder* outer_;
+    std::vector<Entry> entries_;
+};
+
+// True when file exists and holds exactly these bytes.
+bool fileHoldsBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Write bytes / UTF-8 text (stored as GB2312; line ends as given) / lines (each ended by CR LF).
 std::filesystem::path writeGeneratedBytes(const std::string& dir, const std::string& fileName,

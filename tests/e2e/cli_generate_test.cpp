@@ -39,15 +39,16 @@ protected:
     fs::path out = dir / "out";
 };
 
-TEST_F(GenerateCommand, WritesUnitsProjectFilesAndSupportFilesOfTheDemo) {
+TEST_F(GenerateCommand, WritesTheWholeDemoProjectWithOneLinePerKindOfFile) {
     const CliRun run = wrenforge(dir, "generate Demo --out " + shellQuoted(out.string()));
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* file : {"DB_Classes.pas", "DB_Properties.pas", "Demo.dpr", "Demo.res", "Demo.cfg",
-                             "Demo.dof", "uDataPersistent.pas"}) {
+                             "Demo.dof", "uDataPersistent.pas"})
         EXPECT_TRUE(fs::exists(out / file)) << file;
-        EXPECT_NE(run.out.find("wrote " + (out / file).string() + "\n"), std::string::npos) << file;
-    }
-    EXPECT_NE(run.out.find("文件 update.exe 未随本程序提供,没有提取.\n"), std::string::npos);
+    // Short: the step lines of the run, one summary line each, the closing line and the statistics.
+    EXPECT_NE(run.out.find("输出 持久类定义文件...\n  1 written\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("update.exe"), std::string::npos) << run.out;
+    EXPECT_LE(std::count(run.out.begin(), run.out.end(), '\n'), 22) << run.out;
     // The statistics line counts the lines of the units and the program file; every line ends
     // with a CR (CR LF, or the bare CRs inside the class array declaration).
     std::smatch stats;
@@ -60,19 +61,46 @@ TEST_F(GenerateCommand, WritesUnitsProjectFilesAndSupportFilesOfTheDemo) {
     EXPECT_EQ(std::stoi(stats[1]), lines);
     const std::string program = test::readBytes(out / "Demo.dpr");
     EXPECT_NE(program.find("  DB_Classes in 'DB_Classes.pas',\r\n"), std::string::npos);
+
+    // --verbose names every file and every skipped one; a second run finds everything in place.
+    const CliRun again = wrenforge(dir, "generate Demo --verbose --out " + shellQuoted(out.string()));
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("unchanged " + (out / "Demo.dpr").string() + "\n"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("文件 update.exe 未随本程序提供,没有提取.\n"), std::string::npos);
+    EXPECT_EQ(again.out.find("wrote "), std::string::npos) << again.out;
+    for (const auto& entry : fs::directory_iterator(out))
+        EXPECT_EQ(entry.path().filename().string().find(".pas."), std::string::npos) << entry.path();
 }
 
-TEST_F(GenerateCommand, CoversOnlyTheNamedTablesAndRejectsUnknownOnes) {
+TEST_F(GenerateCommand, CoversOnlyTheNamedTablesAndParts) {
     const CliRun run = wrenforge(dir, "generate Demo --what entities --tables customer --out " + shellQuoted(out.string()));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string classes = gbToUtf8(test::readBytes(out / "DB_Classes.pas"));
     EXPECT_NE(classes.find("  TCustomer=class(TPersistentObject)"), std::string::npos);
     EXPECT_EQ(classes.find("TProduct"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "DB_Properties.pas"));
     EXPECT_FALSE(fs::exists(out / "Demo.dpr"));
+    EXPECT_FALSE(fs::exists(out / "uDataPersistent.pas"));
+}
 
-    const CliRun bad = wrenforge(dir, "generate Demo --tables Nope --out " + shellQuoted(out.string()));
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.err.find("未找到表(视图) Nope"), std::string::npos);
+TEST_F(GenerateCommand, FailuresFoundBeforeTheRunExitOneHavingWrittenNothing) {
+    test::writeBytes(dir / "afile", "x");
+    struct Case {
+        std::string args, error;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"--tables Nope", "未找到表(视图) Nope", out},
+        {"--what support,project --tables Customer,Nope", "未找到表(视图) Nope", out},
+        {"", "输出目录 " + (dir / "afile").string() + " 是一个文件.", dir / "afile"},
+    };
+    for (const Case& c : cases) {
+        const CliRun bad = wrenforge(dir, "generate Demo " + c.args + " --out " + shellQuoted(c.target.string()));
+        EXPECT_EQ(bad.status, 1) << c.args;
+        EXPECT_NE(bad.err.find(c.error), std::string::npos) << c.args << ": " << bad.err;
+        EXPECT_FALSE(fs::is_directory(c.target)) << c.args;
+    }
+    EXPECT_EQ(test::readBytes(dir / "afile"), "x");
 }
 
 TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {

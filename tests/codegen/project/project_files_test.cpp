@@ -164,16 +164,30 @@ TEST(ProjectFiles, ConfigFilesNameOutputDirsAndTheDelphiLibraryWhenKnown) {
     EXPECT_EQ(dofFileLines(".\\bin", ""), (TStrings{"[Directories]", "OutputDir=.\\bin"}));
 }
 
-TEST(ProjectFiles, ConfigFilesAreWrittenBesideTheProgram) {
+TEST(ProjectFiles, ConfigFilesAreWrittenBesideTheProgramWhenTheProjectAsks) {
     test::TempDir dir;
     TAppGenerateSetup project;
     project.SetAppName("Demo");
     project.SetAppPath(dir.path().string());
     const std::string source = project.GetSourceDir(true);
+    project.SetGenerateCfgFile(true);
+    project.SetGenerateDofFile(true);
     OutputConfigFiles(source, project, "");
     const std::string dof = test::readBytes(dir / "source" / "Demo.dof");
     EXPECT_EQ(dof, "[Directories]\r\nOutputDir=.\\bin\r\nUnitOutputDir=.\\dcu\r\n");
     EXPECT_NE(test::readBytes(dir / "source" / "Demo.cfg").find("-E\".\\bin\"\r\n"), std::string::npos);
+
+    // Each file follows its own switch.
+    fs::remove(dir / "source" / "Demo.cfg");
+    fs::remove(dir / "source" / "Demo.dof");
+    project.SetGenerateCfgFile(false);
+    OutputConfigFiles(source, project, "");
+    EXPECT_FALSE(fs::exists(dir / "source" / "Demo.cfg"));
+    EXPECT_TRUE(fs::exists(dir / "source" / "Demo.dof"));
+    project.SetGenerateDofFile(false);
+    fs::remove(dir / "source" / "Demo.dof");
+    OutputConfigFiles(source, project, "");
+    EXPECT_FALSE(fs::exists(dir / "source" / "Demo.dof"));
 }
 
 TEST(ResFile, IconResourceHoldsTheImagesAndTheMainIconGroup) {

@@ -169,8 +169,11 @@ TEST(SupportExtraction, RepeatedExtractionKeepsEveryEarlierCopyUnderDatedNames) 
     options.hasProject = true;
     options.autoRenameOldFile = true;
     options.store = smallStore();
-    for (int run = 0; run < 3; ++run)
+    // The user edits the file between the runs; an untouched file would be left alone.
+    for (int run = 0; run < 3; ++run) {
+        if (run > 0) test::writeBytes(dir / "MD5.pas", "edit " + std::to_string(run));
         extractSupportFiles({"MD5.pas"}, dir.path().string(), options, nullptr);
+    }
     const std::string dated = getBackupFileName((dir / "MD5.pas").string());  // name.yymmdd1 now
     const std::string first = dated.substr(0, dated.size() - 1);
     EXPECT_TRUE(fs::exists(first));
