@@ -18,6 +18,7 @@
 #include "workbench/editor_save.h"
 #include "workbench/prompt.h"
 #include "workbench/ui/dock_panels.h"
+#include "workbench/ui/form_preview_command.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/object_icons.h"
 #include "workbench/ui/object_node.h"
@@ -59,7 +60,7 @@ private:
 };
 
 WorkbenchBinding::WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs)
-    : QObject(&window), window_(window), projects_(stores.projects), dialogs_(std::move(dialogs)), prompt_(std::make_unique<DialogPrompt>(*this)) {
+    : QObject(&window), window_(window), projects_(stores.projects), dataDir_(stores.dataDir), dialogs_(std::move(dialogs)), prompt_(std::make_unique<DialogPrompt>(*this)) {
     // The controller follows renamed and changed data sources for the window from now on; two
     // listeners would open the project twice after a changed connection string.
     stores.dataSources.UnRegNotice(&window_);
@@ -95,6 +96,11 @@ void WorkbenchBinding::wireCommands() {
     window_.setCommandHandler(Command::RereadTable, [this] { rereadTable(); });
     window_.setCommandHandler(Command::Save, [this] { saveEditors(false); });
     window_.setCommandHandler(Command::SaveAs, [this] { saveEditors(true); });
+    window_.setCommandHandler(Command::DfmPreview, [this] {
+        OutputPanel* output = window_.outputPanel();
+        previewFormText(&window_, output->formEditor(), output->unitEditor(), dataDir_,
+                        {dialogs_.showPreview, dialogs_.inform});
+    });
 }
 
 void WorkbenchBinding::wireTree() {

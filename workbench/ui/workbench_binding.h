@@ -12,6 +12,7 @@
 #include "workbench/workbench_controller.h"
 #include "workbench/workbench_view.h"
 
+class QDialog;
 class QTreeWidgetItem;
 
 namespace wf {
@@ -32,6 +33,7 @@ public:
         std::function<QString(const QString& current)> askFindText;  // empty: cancelled
         // title, folder, suggested file name, filter, default suffix; empty: cancelled.
         std::function<QString(const QString&, const QString&, const QString&, const QString&, const QString&)> saveFile;
+        std::function<void(QDialog& preview)> showPreview;  // a form preview, shown modally when unset
     };
 
     WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs = {});
@@ -78,6 +80,7 @@ private:
 
     MainWindow& window_;
     TAppGenerateSetups& projects_;
+    std::filesystem::path dataDir_;
     Dialogs dialogs_;
     std::unique_ptr<DialogPrompt> prompt_;
     std::unique_ptr<WorkbenchController> controller_;
