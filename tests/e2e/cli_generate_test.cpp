@@ -53,14 +53,18 @@ TEST_F(GenerateCommand, WritesTheWholeDemoProjectWithOneLinePerKindOfFile) {
     // with a CR (CR LF, or the bare CRs inside the class array declaration).
     std::smatch stats;
     ASSERT_TRUE(std::regex_search(run.out, stats, std::regex("代码行数: (\\d+)    用时: [0-9.]+ 秒\n$")));
+    std::vector<fs::path> counted = {out / "DB_Classes.pas", out / "DB_Properties.pas", out / "Demo.dpr"};
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().filename().string().find("_Input.") != std::string::npos) counted.push_back(entry.path());
     int lines = 0;
-    for (const char* file : {"DB_Classes.pas", "DB_Properties.pas", "Demo.dpr"}) {
-        const std::string text = gbToUtf8(test::readBytes(out / file));
+    for (const auto& file : counted) {
+        const std::string text = gbToUtf8(test::readBytes(file));
         lines += static_cast<int>(std::count(text.begin(), text.end(), '\r'));
     }
     EXPECT_EQ(std::stoi(stats[1]), lines);
     const std::string program = test::readBytes(out / "Demo.dpr");
     EXPECT_NE(program.find("  DB_Classes in 'DB_Classes.pas',\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(out / "untOrders_Input.dfm"));
 
     // --verbose names every file and every skipped one; a second run finds everything in place.
     const CliRun again = wrenforge(dir, "generate Demo --verbose --out " + shellQuoted(out.string()));
@@ -101,6 +105,20 @@ TEST_F(GenerateCommand, FailuresFoundBeforeTheRunExitOneHavingWrittenNothing) {
         EXPECT_FALSE(fs::is_directory(c.target)) << c.args;
     }
     EXPECT_EQ(test::readBytes(dir / "afile"), "x");
+}
+
+TEST_F(GenerateCommand, WritesDataEntryFormsWhenAsked) {
+    const CliRun run =
+        wrenforge(dir, "generate Demo --what forms,project --tables Customer --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(out / "untCustomer_Input.pas"));
+    EXPECT_FALSE(fs::exists(out / "untProduct_Input.dfm"));
+    const std::string form = gbToUtf8(test::readBytes(out / "untCustomer_Input.dfm"));
+    EXPECT_EQ(form.rfind("inherited frmCustomer_Input: TfrmCustomer_Input\r\n", 0), 0u);
+    EXPECT_NE(form.find("  object edtCustomerName: TEdit\r\n"), std::string::npos);
+    const std::string program = test::readBytes(out / "Demo.dpr");
+    EXPECT_NE(program.find("untCustomer_Input in 'untCustomer_Input.pas' {frmCustomer_Input}"), std::string::npos)
+        << program;
 }
 
 TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {

@@ -1,0 +1,32 @@
+#include "codegen/forms/form_names.h"
+
+#include "codegen/writer/text_util.h"
+
+namespace wf {
+
+FormNames::FormNames(const FormSchema& schema, const EntityUnitSettings& settings)
+    : schema_(schema), names_(resolveEntityNames(schema.entities(), settings, {})) {}
+
+int FormNames::indexOf(const std::string& tableName) const {
+    for (std::size_t i = 0; i < schema_.Tables.size(); ++i)
+        if (sameText(schema_.Tables[i].TableName, tableName)) return static_cast<int>(i);
+    return -1;
+}
+
+std::string FormNames::className(const std::string& tableName) const {
+    const int i = indexOf(tableName);
+    if (i < 0) return "T" + identifierCharacters(tableName);
+    return names_.classNames[static_cast<std::size_t>(i)];
+}
+
+std::string FormNames::member(const std::string& tableName, const std::string& fieldName) const {
+    const int i = indexOf(tableName);
+    if (i >= 0) {
+        const FormTable& t = schema_.Tables[static_cast<std::size_t>(i)];
+        for (std::size_t f = 0; f < t.Fields.size(); ++f)
+            if (sameText(t.Fields[f].Name, fieldName)) return names_.memberNames[static_cast<std::size_t>(i)][f];
+    }
+    return identifierCharacters(BlanksToUnderscores(fieldName));
+}
+
+}  // namespace wf

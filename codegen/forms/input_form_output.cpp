@@ -1,0 +1,82 @@
+#include "codegen/forms/input_form_output.h"
+
+#include <algorithm>
+
+#include "codegen/entities/entity_output.h"
+#include "codegen/forms/form_schema_of.h"
+#include "codegen/forms/input_form_generator.h"
+#include "codegen/writer/output_files.h"
+#include "codegen/writer/text_util.h"
+#include "schema/db_object.h"
+#include "schema/schema_context.h"
+
+namespace wf {
+
+namespace {
+std::string joinLines(const TStrings& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+}  // namespace
+
+FormOptions formOptionsOf(const TAppGenerateSetup& project, TDatabaseType kind) {
+    FormOptions o;
+    o.skin = project.SkinType();
+    o.frameClasses = project.OnFrameClasses();
+    o.entity = entitySettingsOf(project, kind);
+    return o;
+}
+
+GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options) {
+    const FormTable* table = schema.find(tableName);
+    if (!table) throw GenerationError("未找到表(视图) " + tableName);
+    FormContext context;
+    context.skin = options.skin;
+    context.screenWidth = options.screenWidth;
+    context.screenHeight = options.screenHeight;
+    const FormNames names(schema, options.entity);
+    TInputFormGenerator generator(context, schema, names, *table, table->InputFrmBaseClassName,
+                                  names.inputFormName(table->TableName));
+    generator.AddUses(options.entity.PersistUnitName, usInterface);
+    generator.Generate();
+    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+}
+
+FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schema, const FormOptions& options,
+                                 bool autoRename) {
+    if (schema.Tables.empty()) throw GenerationError("没有要输出的项目。");
+    FormFilesOutput out;
+    for (const auto& table : schema.Tables) {
+        if (!table.AutoInputFrm) continue;
+        const GeneratedForm form = generateInputForm(schema, table.TableName, options);
+        out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
+        out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
+        out.units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
+        out.stats.lines += static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
+    }
+    return out;
+}
+
+OutputStats OutputInputFormsOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
+                               const TAppGenerateSetup& project, TUnitArray& units) {
+    if (tables.empty()) throw GenerationError("没有要输出的项目。");
+    const SchemaContext* context = tables.front()->Context();
+    TPropertyPersist* store = context ? context->propertyStore : nullptr;
+    // References and relations may lead to tables outside the selection: name them all.
+    FormSchema schema;
+    if (const TDBObject* reader = tables.front()->DBObject())
+        schema = formSchemaOf(*reader, store);
+    else
+        for (const TTableProperty* t : tables) schema.Tables.push_back(formTableOf(*t, store));
+    for (auto& t : schema.Tables)
+        t.AutoInputFrm = t.AutoInputFrm && std::any_of(tables.begin(), tables.end(), [&](const TTableProperty* s) {
+                             return sameText(s->TableName(), t.TableName);
+                         });
+    const FormOptions options = formOptionsOf(project, context ? context->dbType : TDatabaseType::MsSqlServer);
+    FormFilesOutput out = OutputInputForms(dir, schema, options, project.AutoRenameOldFile());
+    units.insert(units.end(), out.units.begin(), out.units.end());
+    return out.stats;
+}
+
+}  // namespace wf
