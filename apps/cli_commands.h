@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "schema/database_type.h"
+
 namespace wf {
 class TAppGenerateSetup;
 class TAppGenerateSetups;
@@ -52,7 +54,16 @@ private:
 // else is a CommandError.
 TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& name);
 
+// A project path typed on this machine: relative paths are taken from the working directory.
+std::string projectPathArgument(const std::string& path);
+
+// A database kind by its name, in any case; a CommandError naming the kinds otherwise.
+TDatabaseType databaseKindArgument(const std::string& text);
+
 void registerProjectCommands(CLI::App& app, CliContext& context);
+// Subcommands added to groups registered before them.
+void registerProjectSetCommand(CLI::App& app, CliContext& context);
+void registerDataSourceEditCommand(CLI::App& app, CliContext& context);
 void registerDemoCommands(CLI::App& app, CliContext& context);
 void registerDataSourceCommands(CLI::App& app, CliContext& context);
 void registerGenerateCommands(CLI::App& app, CliContext& context);

@@ -12,7 +12,9 @@
 #include "project/data_source_renames.h"
 #include "dbaccess/db_access.h"
 #include "project/db_setting.h"
+#include "base/text_case.h"
 #include "workbench/data_dir.h"
+#include "workbench/data_source_manager.h"
 
 namespace wf::cli {
 
@@ -42,6 +44,12 @@ void requireName(const TDBSetting& settings, const std::string& name) {
 
 }  // namespace
 
+TDatabaseType databaseKindArgument(const std::string& text) {
+    for (size_t i = 0; i < DatabaseTypeArray.size(); ++i)
+        if (sameText(DatabaseTypeArray[i], text)) return static_cast<TDatabaseType>(i);
+    throw CommandError("Unknown database kind " + text + "; use one of: " + kindNames());
+}
+
 void registerDataSourceCommands(CLI::App& app, CliContext& context) {
     CLI::App* group = app.add_subcommand("datasources", "The data sources (DBConfig.xml)");
     group->require_subcommand(1);
@@ -58,13 +66,12 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
     auto add = std::make_shared<std::array<std::string, 3>>();  // name, kind, connection string
     CLI::App* addCommand = group->add_subcommand("add", "Add a data source");
     addCommand->add_option("--name", (*add)[0], "Data source name (a letter or _ first)")->required();
-    addCommand->add_option("--kind", (*add)[1], "One of: " + kindNames())->required();
+    addCommand->add_option("--kind", (*add)[1], "One of (any case): " + kindNames())->required();
     addCommand->add_option("--connstr", (*add)[2], "Connection string, e.g. \"Provider=SQLite;Data Source=x.db\"")
         ->required();
     addCommand->callback([&context, add] {
         const auto& [name, kind, connStr] = *add;
-        TDatabaseType type{};
-        if (!TryStrToDBType(kind, type)) throw CommandError("Unknown database kind " + kind + "; use one of: " + kindNames());
+        const TDatabaseType type = databaseKindArgument(kind);
         auto settings = openSettings(context);
         if (settings->ConnExist(name)) throw CommandError("数据源 " + name + " 已经存在.");
         if (!TDBSetting::ConnNameValid(name)) throw CommandError("数据源名称必须以字母或下划线开头.");
@@ -78,10 +85,9 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
     removeCommand->callback([&context, removeName] {
         auto settings = openSettings(context);
         requireName(*settings, *removeName);
-        const TAppGenerateSetup* current = context.projects().Current();
-        if (current && current->Active() && settings->DBConnIndex(current->ConnName()) == settings->DBConnIndex(*removeName)) {
-            throw CommandError("当前工程引用了该数据源,不能删除.");
-        }
+        // No project may be left naming a data source that is gone.
+        const std::string problem = dataSourceRemovalProblem(context.projects(), *removeName);
+        if (!problem.empty()) throw CommandError(problem);
         if (settings->RemoveDBSetting(*removeName) < 0) throw CommandError(settings->LastError());
         context.out << "removed data source " << *removeName << '\n';
     });

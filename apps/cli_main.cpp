@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     registerDataSourceCommands(app, context);
     registerSchemaCommands(app, context);
     registerGenerateCommands(app, context);
+    registerProjectSetCommand(app, context);
+    registerDataSourceEditCommand(app, context);
 
     try {
         app.parse(argc, argv);

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "apps/cli_commands.h"
+#include "base/cipher_settings.h"
 #include "project/app_generate_setups.h"
+#include "project/db_setting.h"
+#include "workbench/data_dir.h"
 #include "base/text_case.h"
 #include "base/windows_path.h"
 
@@ -80,14 +83,6 @@ void showProject(std::ostream& out, const TAppGenerateSetup& p) {
     flag("OnFrameClasses", p.OnFrameClasses());
 }
 
-// A path typed on this machine without a drive or root is taken relative to the working directory,
-// since a project's directory must not depend on where the workbench is started later.
-std::string projectPathArgument(const std::string& path) {
-    const bool rooted = !path.empty() && (winpath::isSeparator(path[0]) || path.find(':') != std::string::npos);
-    if (rooted || winpath::isBlank(path)) return path;
-    return (std::filesystem::current_path() / path).string();
-}
-
 struct AddOptions {
     std::optional<std::string> name, path, dataSource, title;
 };
@@ -98,7 +93,13 @@ void addProject(CliContext& context, const AddOptions& options) {
     if (options.path) project->SetAppPath(projectPathArgument(*options.path));
     if (options.name) project->SetAppName(*options.name);
     if (options.title) project->SetAppTitle(*options.title);
-    if (options.dataSource) project->SetConnName(*options.dataSource);
+    if (options.dataSource) {
+        // A project on a data source that does not exist would only fail when it is opened.
+        const auto& dir = context.dataDir();
+        TDBSetting settings(dir / dbConfigFile(), loadCipherSettings(dir / CipherSettingsFileName));
+        if (!settings.ConnExist(*options.dataSource)) throw CommandError("数据源 " + *options.dataSource + " 不存在.");
+        project->SetConnName(*options.dataSource);
+    }
     std::string problem;
     if (!project->Validate([&](const std::string& message) { problem = message; })) throw CommandError(problem);
     if (group.FindByFullName(project->FullAppName())) throw ProjectError("工程已经存在.");
@@ -108,6 +109,14 @@ void addProject(CliContext& context, const AddOptions& options) {
 }
 
 }  // namespace
+
+// A path typed on this machine without a drive or root is taken relative to the working directory,
+// since a project's directory must not depend on where the workbench is started later.
+std::string projectPathArgument(const std::string& path) {
+    const bool rooted = !path.empty() && (winpath::isSeparator(path[0]) || path.find(':') != std::string::npos);
+    if (rooted || winpath::isBlank(path)) return path;
+    return (std::filesystem::current_path() / path).string();
+}
 
 void registerProjectCommands(CLI::App& app, CliContext& context) {
     CLI::App* projects = app.add_subcommand("projects", "List, show, add and remove projects of the group");

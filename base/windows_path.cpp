@@ -20,6 +20,14 @@ std::string withTrailingBackslash(std::string_view path) {
     return result;
 }
 
+std::string withTrailingSeparator(std::string_view path) {
+    const bool nativeOnly = path.find('/') != std::string_view::npos && path.find('\\') == std::string_view::npos;
+    if (!nativeOnly) return withTrailingBackslash(path);
+    std::string result(path);
+    if (!endsWithSeparator(result)) result += '/';
+    return result;
+}
+
 std::string withoutTrailingSeparator(std::string_view path) {
     if (endsWithSeparator(path)) path.remove_suffix(1);
     return std::string(path);

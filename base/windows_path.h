@@ -13,6 +13,9 @@ bool isSeparator(char c);
 bool endsWithSeparator(std::string_view path);
 // Appends "\" unless the path already ends with a separator (an empty path stays empty).
 std::string withTrailingBackslash(std::string_view path);
+// Appends the separator the path itself uses: "/" for a path written only with "/" (typed on this
+// machine), else "\". A path that already ends with a separator, or an empty one, stays as it is.
+std::string withTrailingSeparator(std::string_view path);
 // Drops one trailing separator.
 std::string withoutTrailingSeparator(std::string_view path);
 // dir + name when dir ends with a separator, else dir + "\" + name (also when dir is empty).

@@ -111,7 +111,7 @@ void TAppGenerateSetup::SetActive(bool value) {
 
 void TAppGenerateSetup::SetAppPath(std::string_view value) {
     if (winpath::isBlank(value)) throw ProjectError(kNoPath);
-    const std::string path = winpath::withTrailingBackslash(value);
+    const std::string path = winpath::withTrailingSeparator(value);
     checkNoClash(path, appName_);
     assignString(appPath_, path, false);
 }
@@ -121,6 +121,18 @@ void TAppGenerateSetup::SetAppName(std::string_view value) {
     checkNoClash(appPath_, value);
     if (sameText(appName_, value)) return;
     appName_ = value;
+    modified_ = true;
+    changeNotify_.notify();
+}
+
+void TAppGenerateSetup::SetAppPathAndName(std::string_view path, std::string_view name) {
+    if (winpath::isBlank(name)) throw ProjectError(kNoName);
+    if (winpath::isBlank(path)) throw ProjectError(kNoPath);
+    const std::string fullPath = winpath::withTrailingSeparator(path);
+    checkNoClash(fullPath, name);
+    assignString(appPath_, fullPath, false);
+    if (sameText(appName_, name)) return;
+    appName_ = name;
     modified_ = true;
     changeNotify_.notify();
 }

@@ -62,6 +62,8 @@ public:
     void SetAppPath(std::string_view value);
     const std::string& AppName() const { return appName_; }
     void SetAppName(std::string_view value);
+    // Sets both at once, checking only the final pair against the other projects of the group.
+    void SetAppPathAndName(std::string_view path, std::string_view name);
     const std::string& AppTitle() const { return appTitle_; }
     void SetAppTitle(std::string_view value);
 

@@ -82,7 +82,7 @@ void TAppGenerateSetups::LoadFromFile(const std::filesystem::path& fileName) {
                 Insert(Count(), std::move(owned));
 
                 const std::string path = item.attribute("AppPath");
-                if (!winpath::isBlank(path)) p.appPath_ = winpath::withTrailingBackslash(path);
+                if (!winpath::isBlank(path)) p.appPath_ = winpath::withTrailingSeparator(path);
                 p.appName_ = textOr(item, "AppName", p.appName_);
                 p.appTitle_ = textOr(item, "AppTitle", p.appTitle_);
                 p.mainFormName_ = textOr(item, "MainFormName", p.mainFormName_);

@@ -41,6 +41,14 @@ TEST(ProjectPaths, JoinAndSeparators) {
     EXPECT_EQ(winpath::join("/home/u/apps/", "x"), "/home/u/apps/x");
     EXPECT_EQ(winpath::join(R"(D:\apps)", "x"), R"(D:\apps\x)");
     EXPECT_EQ(winpath::withTrailingBackslash("/tmp/a/"), "/tmp/a/");
+    // A path typed here keeps its own separator, so its full name has no backslash in it.
+    EXPECT_EQ(winpath::withTrailingSeparator("/tmp/a"), "/tmp/a/");
+    EXPECT_EQ(winpath::withTrailingSeparator(R"(D:\apps)"), R"(D:\apps\)");
+    EXPECT_EQ(winpath::withTrailingSeparator(R"(/tmp/a\b)"), R"(/tmp/a\b\)");
+    EXPECT_EQ(winpath::withTrailingSeparator(""), "");
+    TAppGenerateSetup project;
+    project.SetAppPath("/tmp/apps");
+    EXPECT_EQ(project.FullAppName(), "/tmp/apps/MyApp0");
     EXPECT_EQ(winpath::toNativePath(R"(/tmp/a\source\bin\)"), std::filesystem::path("/tmp/a/source/bin/"));
     EXPECT_TRUE(sameText("MyApp", "myAPP"));
     EXPECT_FALSE(sameText("工程", "工程1"));
