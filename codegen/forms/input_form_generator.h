@@ -40,6 +40,9 @@ public:
     int NextLeft(int index) override;
     // Places the controls and writes the form text; then the unit (BuildUnit).
     bool Generate() override;
+    // The unit of the form: its class with the data binding, validation, saving, file and child
+    // page methods over the table's persistent class.
+    void BuildUnit() override;
 
     bool HasChildRelations() const { return !table_.ChildRelations.empty() && !table_.Fields.empty(); }
     bool HasParentRelations() const { return !table_.ParentRelations.empty() && !table_.Fields.empty(); }
@@ -60,7 +63,6 @@ public:
     int BinaryCount() const { return binaryCount_; }
     bool HasForm(const std::string& tableName) const;  // the table has a data-entry form
 
-protected:
     const FormSchema& Schema() const { return schema_; }
 
 private:

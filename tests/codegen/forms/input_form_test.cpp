@@ -55,6 +55,8 @@ TEST(InputForm, DemoFormsMatchGoldens) {
             const GeneratedForm form = generateInputForm(schema, table.TableName, options(skin));
             EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.formText),
                                             std::string("codegen/forms/") + folder + "/" + form.unitName + ".dfm"));
+            EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.unitText),
+                                            std::string("codegen/forms/") + folder + "/" + form.unitName + ".pas"));
         }
 }
 
@@ -64,6 +66,8 @@ TEST(InputForm, EveryKindAndTwoChildrenMatchGoldens) {
         const GeneratedForm form = generateInputForm(schema, table, options());
         EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.formText),
                                         std::string("codegen/forms/") + table + "_two_children_schema.dfm"));
+        EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.unitText),
+                                        std::string("codegen/forms/") + table + "_two_children_schema.pas"));
     }
 }
 
