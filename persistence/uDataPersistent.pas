@@ -691,6 +691,8 @@ type
     function FillDataSet(ADataSet: TDataSet; AFields: TMetaFieldArray): Boolean; overload; virtual;
     function FillDataSet(ADataSet: TDataSet; const AFields: array of TMetaField): Boolean; overload; virtual;
     function FillDataSetWithParam(ADataSet: TDataSet): Boolean; virtual;
+    { The rows whose set members match, as generated forms fill their grids. }
+    function FillDataSet(ADataSet: TDataSet): Boolean; overload; virtual;
     function FillPersistentObjectList(var AList: TPersistentObjectList; AFields: TMetaFieldArray;
       ACount: Integer = 0): Boolean; overload; virtual;
     function FillPersistentObjectList(var AList: TPersistentObjectList;
@@ -3237,6 +3239,11 @@ end;
 function TPersistentObject.FillDataSetWithParam(ADataSet: TDataSet): Boolean;
 begin
   Result := FillDataSet(ADataSet, TMetaFieldArray(nil));
+end;
+
+function TPersistentObject.FillDataSet(ADataSet: TDataSet): Boolean;
+begin
+  Result := FillDataSetWithParam(ADataSet);
 end;
 
 function TPersistentObject.FillPersistentObjectList(var AList: TPersistentObjectList;

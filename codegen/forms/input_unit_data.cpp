@@ -83,17 +83,17 @@ void comboUpdate(const UnitNames& n, const InputFieldControl& fc, const std::str
     const std::string c = fc.controlName, om = n.om(fc);
     switch (fc.field->RefValType) {
     case R::rvtItemIndex:
-        push(b, {delphiFormat("        else if %s.Value<>%s.ItemIndex then", {om, c}),
-                 delphiFormat("          %s.Value:=%s.ItemIndex;", {om, c})});
+        push(b, {delphiFormat("        else if %s.AsInteger<>%s.ItemIndex then", {om, c}),
+                 delphiFormat("          %s.AsInteger:=%s.ItemIndex;", {om, c})});
         break;
     case R::rvtField:
         push(b, {"        else begin",
                  byText ? delphiFormat("          s:=%s.KeyOfValue(%s.Text);", {n.lookup(fc), c})
                         : delphiFormat("          s:=%s.KeyOfIndex(%s.ItemIndex);", {n.lookup(fc), c}),
-                 delphiFormat("          if %s.Value<>s then", {om}), delphiFormat("            %s.Value:=s;", {om}), "        end;"});
+                 delphiFormat("          if %s.AsString<>s then", {om}), delphiFormat("            %s.AsString:=s;", {om}), "        end;"});
         break;
     default:
-        push(b, {delphiFormat("        else if %s.Value<>%s then", {om, source}), delphiFormat("          %s.Value:=%s;", {om, source})});
+        push(b, {delphiFormat("        else if %s.AsString<>%s then", {om, source}), delphiFormat("          %s.AsString:=%s;", {om, source})});
         break;
     }
 }
@@ -110,18 +110,18 @@ void getCombo(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
     push(b, {"      end;", "    end", "  else", delphiFormat("    case %s.Style of", {c}), "      csDropDown:begin",
              delphiFormat("        if %s.Text<>'' then", {c})});
     if (rvt == R::rvtItemIndex)
-        b.push_back(delphiFormat("          %s.Value:=%s.ItemIndex;", {om, c}));
+        b.push_back(delphiFormat("          %s.AsInteger:=%s.ItemIndex;", {om, c}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("          %s.Value:=%s.KeyOfValue(%s.Text);", {om, n.lookup(fc), c}));
+        b.push_back(delphiFormat("          %s.AsString:=%s.KeyOfValue(%s.Text);", {om, n.lookup(fc), c}));
     else
-        b.push_back(delphiFormat("          %s.Value:=%s.Text;", {om, c}));
+        b.push_back(delphiFormat("          %s.AsString:=%s.Text;", {om, c}));
     push(b, {"      end;", "      csDropDownList:begin", delphiFormat("        if %s.ItemIndex>-1 then", {c})});
     if (rvt == R::rvtItemIndex)
-        b.push_back(delphiFormat("          %s.Value:=%s.ItemIndex;", {om, c}));
+        b.push_back(delphiFormat("          %s.AsInteger:=%s.ItemIndex;", {om, c}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("          %s.Value:=%s.KeyOfIndex(%s.ItemIndex);", {om, n.lookup(fc), c}));
+        b.push_back(delphiFormat("          %s.AsString:=%s.KeyOfIndex(%s.ItemIndex);", {om, n.lookup(fc), c}));
     else
-        b.push_back(delphiFormat("          %s.Value:=%s;", {om, item}));
+        b.push_back(delphiFormat("          %s.AsString:=%s;", {om, item}));
     push(b, {"      end;", "    end;"});
 }
 
@@ -132,22 +132,22 @@ void getRadio(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
              delphiFormat("    if (%s.ItemIndex=-1) and (%s.AsString<>'') then", {c, om}),
              delphiFormat("      %s.ClearValue", {om})});
     if (rvt == R::rvtItemIndex)
-        push(b, {delphiFormat("    else if (%s.ItemIndex>-1) and (%s.Value<>%s.ItemIndex) then", {c, om, c}),
-                 delphiFormat("      %s.Value:=%s.ItemIndex;", {om, c})});
+        push(b, {delphiFormat("    else if (%s.ItemIndex>-1) and (%s.AsInteger<>%s.ItemIndex) then", {c, om, c}),
+                 delphiFormat("      %s.AsInteger:=%s.ItemIndex;", {om, c})});
     else if (rvt == R::rvtField)
         push(b, {"    else begin", delphiFormat("      s:=%s.KeyOfIndex(%s.ItemIndex);", {n.lookup(fc), c}),
-                 delphiFormat("      if (%s.ItemIndex>-1) and (%s.Value<>s) then", {c, om}),
-                 delphiFormat("        %s.Value:=s;", {om}), "    end;"});
+                 delphiFormat("      if (%s.ItemIndex>-1) and (%s.AsString<>s) then", {c, om}),
+                 delphiFormat("        %s.AsString:=s;", {om}), "    end;"});
     else
-        push(b, {delphiFormat("    else if (%s.ItemIndex>-1) and (%s.Value<>%s) then", {c, om, item}),
-                 delphiFormat("      %s.Value:=%s;", {om, item})});
+        push(b, {delphiFormat("    else if (%s.ItemIndex>-1) and (%s.AsString<>%s) then", {c, om, item}),
+                 delphiFormat("      %s.AsString:=%s;", {om, item})});
     push(b, {"  end", delphiFormat("  else if %s.ItemIndex>-1 then", {c})});
     if (rvt == R::rvtItemIndex)
-        b.push_back(delphiFormat("    %s.Value:=%s.ItemIndex;", {om, c}));
+        b.push_back(delphiFormat("    %s.AsInteger:=%s.ItemIndex;", {om, c}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("    %s.Value:=%s.KeyOfIndex(%s.ItemIndex);", {om, n.lookup(fc), c}));
+        b.push_back(delphiFormat("    %s.AsString:=%s.KeyOfIndex(%s.ItemIndex);", {om, n.lookup(fc), c}));
     else
-        b.push_back(delphiFormat("    %s.Value:=%s;", {om, item}));
+        b.push_back(delphiFormat("    %s.AsString:=%s;", {om, item}));
 }
 
 void getByClass(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
@@ -235,9 +235,9 @@ TStrings getDataBody(const UnitNames& n) {
             const std::string c = fc.controlName, om = n.om(fc);
             push(b, {delphiFormat("  if not %s.IsNull then", {om}), "  begin",
                      delphiFormat("    if (%s.Text='') and (%s.AsString<>'') then", {c, om}),
-                     delphiFormat("      %s.ClearValue", {om}), delphiFormat("    else if %s.Value<>%s.Text then", {om, c}),
-                     delphiFormat("      %s.Value:=%s.Text;", {om, c}), "  end", delphiFormat("  else if %s.Text<>'' then", {c}),
-                     delphiFormat("    %s.Value:=%s.Text;", {om, c})});
+                     delphiFormat("      %s.ClearValue", {om}), delphiFormat("    else if %s.AsString<>%s.Text then", {om, c}),
+                     delphiFormat("      %s.AsString:=%s.Text;", {om, c}), "  end", delphiFormat("  else if %s.Text<>'' then", {c}),
+                     delphiFormat("    %s.AsString:=%s.Text;", {om, c})});
             break;
         }
         default: getByClass(n, fc, b); break;

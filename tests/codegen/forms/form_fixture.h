@@ -57,6 +57,10 @@ inline FormSchema demoSchema() {
          formField("IsVip", "TBoolF", "VIP 客户"), formField("CreditLimit", "TCurrencyF", "信用额度", 2),
          formField("Photo", "TBlobF", "照片"), formField("CreatedAt", "TDateTimeF", "创建时间")});
     customer.ChildRelations = {{"Orders", "CustomerId", "CustomerId"}};
+    // Tables that option controls read from are lookup classes.
+    customer.BaseClassName = "TLookupPersistentObject";
+    customer.KeyFieldName = "CustomerId";
+    customer.ValueFieldName = "CustomerName";
 
     FormField category_ref = formField("CategoryId", "TInt32F", "类别");
     category_ref.EnumKind = 1;
@@ -68,6 +72,9 @@ inline FormSchema demoSchema() {
                                   {keyField("ProductId", true), formField("ProductName", "TStringF", "商品名称"),
                                    category_ref, formField("UnitPrice", "TCurrencyF", "单价", 2),
                                    formField("Discontinued", "TBoolF", "停售")});
+    product.BaseClassName = "TLookupPersistentObject";
+    product.KeyFieldName = "ProductId";
+    product.ValueFieldName = "ProductName";
 
     FormField customer_ref = formField("CustomerId", "TInt32F", "客户");
     customer_ref.EnumKind = 1;

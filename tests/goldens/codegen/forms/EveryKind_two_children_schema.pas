@@ -299,8 +299,8 @@ begin
           EveryKind.Option1.ClearValue
         else begin
           s:=FCategory.KeyOfValue(cbbOption1.Text);
-          if EveryKind.Option1.Value<>s then
-            EveryKind.Option1.Value:=s;
+          if EveryKind.Option1.AsString<>s then
+            EveryKind.Option1.AsString:=s;
         end;
       end;
       csDropDownList:begin
@@ -308,8 +308,8 @@ begin
           EveryKind.Option1.ClearValue
         else begin
           s:=FCategory.KeyOfIndex(cbbOption1.ItemIndex);
-          if EveryKind.Option1.Value<>s then
-            EveryKind.Option1.Value:=s;
+          if EveryKind.Option1.AsString<>s then
+            EveryKind.Option1.AsString:=s;
         end;
       end;
     end
@@ -317,11 +317,11 @@ begin
     case cbbOption1.Style of
       csDropDown:begin
         if cbbOption1.Text<>'' then
-          EveryKind.Option1.Value:=FCategory.KeyOfValue(cbbOption1.Text);
+          EveryKind.Option1.AsString:=FCategory.KeyOfValue(cbbOption1.Text);
       end;
       csDropDownList:begin
         if cbbOption1.ItemIndex>-1 then
-          EveryKind.Option1.Value:=FCategory.KeyOfIndex(cbbOption1.ItemIndex);
+          EveryKind.Option1.AsString:=FCategory.KeyOfIndex(cbbOption1.ItemIndex);
       end;
     end;
   if not EveryKind.Option2.IsNull then
@@ -329,63 +329,63 @@ begin
       csDropDown:begin
         if cbbOption2.Text='' then
           EveryKind.Option2.ClearValue
-        else if EveryKind.Option2.Value<>cbbOption2.Text then
-          EveryKind.Option2.Value:=cbbOption2.Text;
+        else if EveryKind.Option2.AsString<>cbbOption2.Text then
+          EveryKind.Option2.AsString:=cbbOption2.Text;
       end;
       csDropDownList:begin
         if cbbOption2.ItemIndex=-1 then
           EveryKind.Option2.ClearValue
-        else if EveryKind.Option2.Value<>cbbOption2.Items[cbbOption2.ItemIndex] then
-          EveryKind.Option2.Value:=cbbOption2.Items[cbbOption2.ItemIndex];
+        else if EveryKind.Option2.AsString<>cbbOption2.Items[cbbOption2.ItemIndex] then
+          EveryKind.Option2.AsString:=cbbOption2.Items[cbbOption2.ItemIndex];
       end;
     end
   else
     case cbbOption2.Style of
       csDropDown:begin
         if cbbOption2.Text<>'' then
-          EveryKind.Option2.Value:=cbbOption2.Text;
+          EveryKind.Option2.AsString:=cbbOption2.Text;
       end;
       csDropDownList:begin
         if cbbOption2.ItemIndex>-1 then
-          EveryKind.Option2.Value:=cbbOption2.Items[cbbOption2.ItemIndex];
+          EveryKind.Option2.AsString:=cbbOption2.Items[cbbOption2.ItemIndex];
       end;
     end;
   if not EveryKind.Option3.IsNull then
   begin
     if (rgOption3.ItemIndex=-1) and (EveryKind.Option3.AsString<>'') then
       EveryKind.Option3.ClearValue
-    else if (rgOption3.ItemIndex>-1) and (EveryKind.Option3.Value<>rgOption3.ItemIndex) then
-      EveryKind.Option3.Value:=rgOption3.ItemIndex;
+    else if (rgOption3.ItemIndex>-1) and (EveryKind.Option3.AsInteger<>rgOption3.ItemIndex) then
+      EveryKind.Option3.AsInteger:=rgOption3.ItemIndex;
   end
   else if rgOption3.ItemIndex>-1 then
-    EveryKind.Option3.Value:=rgOption3.ItemIndex;
+    EveryKind.Option3.AsInteger:=rgOption3.ItemIndex;
   if not EveryKind.Option4.IsNull then
   begin
     if (rgOption4.ItemIndex=-1) and (EveryKind.Option4.AsString<>'') then
       EveryKind.Option4.ClearValue
-    else if (rgOption4.ItemIndex>-1) and (EveryKind.Option4.Value<>rgOption4.Items[rgOption4.ItemIndex]) then
-      EveryKind.Option4.Value:=rgOption4.Items[rgOption4.ItemIndex];
+    else if (rgOption4.ItemIndex>-1) and (EveryKind.Option4.AsString<>rgOption4.Items[rgOption4.ItemIndex]) then
+      EveryKind.Option4.AsString:=rgOption4.Items[rgOption4.ItemIndex];
   end
   else if rgOption4.ItemIndex>-1 then
-    EveryKind.Option4.Value:=rgOption4.Items[rgOption4.ItemIndex];
+    EveryKind.Option4.AsString:=rgOption4.Items[rgOption4.ItemIndex];
   if not EveryKind.Option5.IsNull then
   begin
     if (ccbOption5.Text='') and (EveryKind.Option5.AsString<>'') then
       EveryKind.Option5.ClearValue
-    else if EveryKind.Option5.Value<>ccbOption5.Text then
-      EveryKind.Option5.Value:=ccbOption5.Text;
+    else if EveryKind.Option5.AsString<>ccbOption5.Text then
+      EveryKind.Option5.AsString:=ccbOption5.Text;
   end
   else if ccbOption5.Text<>'' then
-    EveryKind.Option5.Value:=ccbOption5.Text;
+    EveryKind.Option5.AsString:=ccbOption5.Text;
   if not EveryKind.Option6.IsNull then
   begin
     if (ccbOption6.Text='') and (EveryKind.Option6.AsString<>'') then
       EveryKind.Option6.ClearValue
-    else if EveryKind.Option6.Value<>ccbOption6.Text then
-      EveryKind.Option6.Value:=ccbOption6.Text;
+    else if EveryKind.Option6.AsString<>ccbOption6.Text then
+      EveryKind.Option6.AsString:=ccbOption6.Text;
   end
   else if ccbOption6.Text<>'' then
-    EveryKind.Option6.Value:=ccbOption6.Text;
+    EveryKind.Option6.AsString:=ccbOption6.Text;
   if not EveryKind.FByteF.IsNull then
   begin
     if edtFByteF.Text='' then

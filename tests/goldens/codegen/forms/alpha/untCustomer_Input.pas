@@ -436,11 +436,11 @@ begin
   begin
     if (rgSex.ItemIndex=-1) and (Customer.Sex.AsString<>'') then
       Customer.Sex.ClearValue
-    else if (rgSex.ItemIndex>-1) and (Customer.Sex.Value<>rgSex.Items[rgSex.ItemIndex]) then
-      Customer.Sex.Value:=rgSex.Items[rgSex.ItemIndex];
+    else if (rgSex.ItemIndex>-1) and (Customer.Sex.AsString<>rgSex.Items[rgSex.ItemIndex]) then
+      Customer.Sex.AsString:=rgSex.Items[rgSex.ItemIndex];
   end
   else if rgSex.ItemIndex>-1 then
-    Customer.Sex.Value:=rgSex.Items[rgSex.ItemIndex];
+    Customer.Sex.AsString:=rgSex.Items[rgSex.ItemIndex];
   if not Customer.Birthday.IsNull then
   begin
     if (edtBirthday.Text='') and (Customer.Birthday.AsString<>'') then

@@ -150,8 +150,8 @@ begin
           Product.CategoryId.ClearValue
         else begin
           s:=FCategory.KeyOfValue(cbbCategoryId.Text);
-          if Product.CategoryId.Value<>s then
-            Product.CategoryId.Value:=s;
+          if Product.CategoryId.AsString<>s then
+            Product.CategoryId.AsString:=s;
         end;
       end;
       csDropDownList:begin
@@ -159,8 +159,8 @@ begin
           Product.CategoryId.ClearValue
         else begin
           s:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
-          if Product.CategoryId.Value<>s then
-            Product.CategoryId.Value:=s;
+          if Product.CategoryId.AsString<>s then
+            Product.CategoryId.AsString:=s;
         end;
       end;
     end
@@ -168,11 +168,11 @@ begin
     case cbbCategoryId.Style of
       csDropDown:begin
         if cbbCategoryId.Text<>'' then
-          Product.CategoryId.Value:=FCategory.KeyOfValue(cbbCategoryId.Text);
+          Product.CategoryId.AsString:=FCategory.KeyOfValue(cbbCategoryId.Text);
       end;
       csDropDownList:begin
         if cbbCategoryId.ItemIndex>-1 then
-          Product.CategoryId.Value:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
+          Product.CategoryId.AsString:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
       end;
     end;
   if not Product.UnitPrice.IsNull then

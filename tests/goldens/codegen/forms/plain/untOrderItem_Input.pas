@@ -135,8 +135,8 @@ begin
           OrderItem.ProductId.ClearValue
         else begin
           s:=FProduct.KeyOfValue(cbbProductId.Text);
-          if OrderItem.ProductId.Value<>s then
-            OrderItem.ProductId.Value:=s;
+          if OrderItem.ProductId.AsString<>s then
+            OrderItem.ProductId.AsString:=s;
         end;
       end;
       csDropDownList:begin
@@ -144,8 +144,8 @@ begin
           OrderItem.ProductId.ClearValue
         else begin
           s:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
-          if OrderItem.ProductId.Value<>s then
-            OrderItem.ProductId.Value:=s;
+          if OrderItem.ProductId.AsString<>s then
+            OrderItem.ProductId.AsString:=s;
         end;
       end;
     end
@@ -153,11 +153,11 @@ begin
     case cbbProductId.Style of
       csDropDown:begin
         if cbbProductId.Text<>'' then
-          OrderItem.ProductId.Value:=FProduct.KeyOfValue(cbbProductId.Text);
+          OrderItem.ProductId.AsString:=FProduct.KeyOfValue(cbbProductId.Text);
       end;
       csDropDownList:begin
         if cbbProductId.ItemIndex>-1 then
-          OrderItem.ProductId.Value:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
+          OrderItem.ProductId.AsString:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
       end;
     end;
   if not OrderItem.Quantity.IsNull then

@@ -425,8 +425,8 @@ begin
           Orders.CustomerId.ClearValue
         else begin
           s:=FCustomer.KeyOfValue(cbbCustomerId.Text);
-          if Orders.CustomerId.Value<>s then
-            Orders.CustomerId.Value:=s;
+          if Orders.CustomerId.AsString<>s then
+            Orders.CustomerId.AsString:=s;
         end;
       end;
       csDropDownList:begin
@@ -434,8 +434,8 @@ begin
           Orders.CustomerId.ClearValue
         else begin
           s:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
-          if Orders.CustomerId.Value<>s then
-            Orders.CustomerId.Value:=s;
+          if Orders.CustomerId.AsString<>s then
+            Orders.CustomerId.AsString:=s;
         end;
       end;
     end
@@ -443,11 +443,11 @@ begin
     case cbbCustomerId.Style of
       csDropDown:begin
         if cbbCustomerId.Text<>'' then
-          Orders.CustomerId.Value:=FCustomer.KeyOfValue(cbbCustomerId.Text);
+          Orders.CustomerId.AsString:=FCustomer.KeyOfValue(cbbCustomerId.Text);
       end;
       csDropDownList:begin
         if cbbCustomerId.ItemIndex>-1 then
-          Orders.CustomerId.Value:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
+          Orders.CustomerId.AsString:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
       end;
     end;
   if not Orders.OrderDate.IsNull then
