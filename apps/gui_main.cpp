@@ -14,6 +14,7 @@
 #include "schema/stores/property_persist.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/project_commands.h"
 #include "workbench/ui/workbench_binding.h"
 
 namespace {
@@ -34,6 +35,7 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     wf::TPropertyPersist propertyStore("", dataDir / wf::propertyPersistFile());
     wf::ui::MainWindow window(options);
     new wf::ui::WorkbenchBinding(window, {projects, dataSources, propertyStore, dataDir, dataDir / wf::iniFile()});
+    new wf::ui::ProjectCommands(window, projects, dataSources);
     window.show();
 
     const QStringList problems = window.loadProblems();

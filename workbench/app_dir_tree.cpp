@@ -98,7 +98,8 @@ std::string AppDirTree::rename(AppDirNode& node, const std::string& newName, std
         if (other != &node && sameText(other->name, newName)) return "目录名重复.";
     const std::string oldPath = pathOf(node);
     node.name = newName;
-    if (sourceFolder == oldPath) sourceFolder = pathOf(node);
+    // The stored folder may be written without its trailing separator ("source").
+    if (sameText(winpath::withTrailingBackslash(sourceFolder), oldPath)) sourceFolder = pathOf(node);
     return {};
 }
 

@@ -71,6 +71,12 @@ std::vector<DataSourceRow> DataSourceManager::rows() const {
     return rows;
 }
 
+std::string DataSourceManager::connStrOf(const std::string& name) const { return settings_.GetConnStrByName(name); }
+
+TDatabaseType DataSourceManager::kindOf(const std::string& name) const {
+    return settings_.GetDBTypeByName(name, TDatabaseType::SQLite);
+}
+
 bool DataSourceManager::fail(const std::string& message) {
     prompt_.inform(message);
     return false;

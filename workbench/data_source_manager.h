@@ -50,6 +50,9 @@ public:
     void reload();
     std::vector<DataSourceRow> rows() const;
     bool changed() const { return changed_; }
+    // The stored connection string (clear text, for the editor) and kind of a data source.
+    std::string connStrOf(const std::string& name) const;
+    TDatabaseType kindOf(const std::string& name) const;
 
     // The name a new data source would get, after a test connection; nullopt when the connection
     // fails ("无法连接数据源,请重新添加." is shown). An empty name means: ask the user.

@@ -177,7 +177,7 @@ TEST(AppDirTree, BuildsEditsAndListsTheLeaves) {
     AppDirNode& doc = *tree.top()[3];
     AppDirNode& docChild = tree.addChild(doc);
     EXPECT_EQ(docChild.name, "NewDir0");
-    std::string source = R"(source\)";
+    std::string source = "source";  // as a project stores it
     EXPECT_EQ(tree.rename(docChild, "BIN", source), "目录名重复.");
     EXPECT_EQ(docChild.name, "NewDir0");
     EXPECT_EQ(tree.rename(docChild, "..", source), "目录名无效.");

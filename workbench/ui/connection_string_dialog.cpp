@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -41,7 +42,9 @@ ConnectionStringDialog::ConnectionStringDialog(TDatabaseType kind, const std::st
         connect(browse, &QToolButton::clicked, this, &ConnectionStringDialog::chooseFile);
         row->addWidget(file_, 1);
         row->addWidget(browse);
-        form->addRow(QStringLiteral("数据库文件(&F):"), row);
+        auto* label = new QLabel(QStringLiteral("数据库文件(&F):"), this);
+        label->setBuddy(file_);
+        form->addRow(label, row);
     } else {
         if (kind != TDatabaseType::Oracle) {
             server_ = field(this, "edtServer", fields_.server);
