@@ -1,5 +1,7 @@
 #include "codegen/forms/form_generator.h"
 
+#include "codegen/forms/form_names.h"
+
 #include <algorithm>
 
 #include "base/delphi_format.h"
@@ -29,7 +31,7 @@ std::string itemsText(const TStrings& items) {
 TFormGenerator::TFormGenerator(FormContext& context, const std::string& name, const std::string& ancestorClass,
                                const std::string& caption)
     : AncestorClass(ancestorClass), Caption(caption), context_(context) {
-    FormName = sameText(name.substr(0, 3), "frm") ? name : "frm" + name;
+    FormName = formNameOf(name);
     FormClassName = "T" + FormName;
 }
 

@@ -1,8 +1,11 @@
 #include "codegen/forms/form_names.h"
 
+#include "base/text_case.h"
 #include "codegen/writer/text_util.h"
 
 namespace wf {
+
+std::string formNameOf(const std::string& name) { return sameText(name.substr(0, 3), "frm") ? name : "frm" + name; }
 
 FormNames::FormNames(const FormSchema& schema, const EntityUnitSettings& settings)
     : schema_(schema), names_(resolveEntityNames(schema.entities(), settings, {})) {}

@@ -11,6 +11,10 @@
 
 namespace wf {
 
+// The name of a form the project names by a setting (main, login): the name itself when it starts
+// with "frm" (any case), else "frm" + the name. Its class is "T" + that name.
+std::string formNameOf(const std::string& name);
+
 class FormNames {
 public:
     // Resolves the entity names of every table of the schema, exactly as the entity unit does.

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "base/file_io.h"
+#include "codegen/forms/form_names.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/pascal_identifier.h"
 #include "codegen/project/project_config_files.h"
@@ -24,12 +25,13 @@ TStrings programFileLines(const TAppGenerateSetup& p, const TUnitArray& runUnits
     gen.ProgramName = identifierCharacters(p.AppName());
     gen.AppTitle = p.AppTitle();
     gen.SetIsMutex(p.IsMutex());
-    gen.MainFormName = p.MainFormName();
+    // The same names the main and login form generators give their forms and classes.
+    gen.MainFormName = formNameOf(p.MainFormName());
     gen.AddUnit("uCommon", "uCommon", "", "");
-    gen.AddUnit(p.MainFormUnit(), p.MainFormUnit(), "", p.MainFormName());
+    gen.AddUnit(p.MainFormUnit(), p.MainFormUnit(), "", gen.MainFormName);
     if (p.IncludeLoginForm()) {
-        gen.LoginFormName = p.LoginFormName();
-        gen.AddUnit(p.LoginFormUnit(), p.LoginFormUnit(), "", p.LoginFormName());
+        gen.LoginFormName = formNameOf(p.LoginFormName());
+        gen.AddUnit(p.LoginFormUnit(), p.LoginFormUnit(), "", gen.LoginFormName);
     }
     gen.AddUnit("untAppBase", "untAppBase", "", "frmAppBase");
     gen.AddUnit("untMDIChildBase", "untMDIChildBase", "", "frmMDIChildBase");

@@ -1,15 +1,15 @@
 #include "workbench/output/form_steps.h"
 
+#include "codegen/forms/app_forms_output.h"
 #include "codegen/forms/input_form_output.h"
 
 namespace wf {
 
 namespace {
 
-// The form generators that have not joined the run yet report that their kind is not written.
-class PendingFormSteps : public FormSteps {
+class ProjectFormSteps : public FormSteps {
 public:
-    explicit PendingFormSteps(const TAppGenerateSetup& project) : project_(project) {}
+    explicit ProjectFormSteps(const TAppGenerateSetup& project) : project_(project) {}
     std::optional<OutputStats> inputForms(const std::string& dir, const std::vector<TTableProperty*>& tables,
                                           TUnitArray& units) override {
         return OutputInputFormsOf(dir, tables, project_, units);
@@ -18,11 +18,13 @@ public:
                                            TUnitArray&) override {
         return std::nullopt;
     }
-    std::optional<OutputStats> mainForm(const std::string&, const std::vector<TTableProperty*>&,
-                                        const TUnitArray&) override {
-        return std::nullopt;
+    std::optional<OutputStats> mainForm(const std::string& dir, const std::vector<TTableProperty*>& tables,
+                                        const TUnitArray& units) override {
+        return OutputMainFormOf(dir, tables, project_, units);
     }
-    std::optional<OutputStats> loginForm(const std::string&) override { return std::nullopt; }
+    std::optional<OutputStats> loginForm(const std::string& dir) override {
+        return OutputLoginFormOf(dir, project_);
+    }
 
 private:
     const TAppGenerateSetup& project_;
@@ -31,7 +33,7 @@ private:
 }  // namespace
 
 std::unique_ptr<FormSteps> projectFormSteps(const TAppGenerateSetup& project) {
-    return std::make_unique<PendingFormSteps>(project);
+    return std::make_unique<ProjectFormSteps>(project);
 }
 
 }  // namespace wf

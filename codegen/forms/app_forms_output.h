@@ -1,0 +1,23 @@
+#pragma once
+// Entry points of the main form and the login form: their texts for a project, and writing them
+// into the project's source directory.
+#include <string>
+#include <vector>
+
+#include "codegen/forms/input_form_output.h"
+
+namespace wf {
+
+// The main form of a project over its schema; unitNames are the units written earlier in the run,
+// which the main form's implementation names.
+GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchema& schema, const FormOptions& options,
+                               const std::vector<std::string>& unitNames);
+GeneratedForm generateLoginForm(const TAppGenerateSetup& project, const FormOptions& options);
+
+// The output run's steps: <MainFormUnit>.pas/.dfm and, when the project includes one, the login
+// form's <LoginFormUnit>.pas/.dfm.
+OutputStats OutputMainFormOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
+                             const TAppGenerateSetup& project, const TUnitArray& units);
+OutputStats OutputLoginFormOf(const std::string& dir, const TAppGenerateSetup& project);
+
+}  // namespace wf
