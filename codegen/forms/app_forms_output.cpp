@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text_case.h"
+#include "codegen/forms/browse_form_generator.h"
 #include "codegen/forms/form_names.h"
 #include "codegen/forms/form_schema_of.h"
 #include "codegen/forms/login_form_generator.h"
@@ -48,7 +49,53 @@ FormSchema schemaOf(const std::vector<TTableProperty*>& tables) {
     return schema;
 }
 
+// The schema of the chosen tables' reader, where only the chosen tables ask for their forms.
+FormSchema chosenSchemaOf(const std::vector<TTableProperty*>& tables) {
+    FormSchema schema = schemaOf(tables);
+    for (FormTable& t : schema.Tables) {
+        const bool chosen = std::any_of(tables.begin(), tables.end(),
+                                        [&](const TTableProperty* s) { return sameText(s->TableName(), t.TableName); });
+        t.AutoInputFrm = t.AutoInputFrm && chosen;
+        t.AutoBrowseFrm = t.AutoBrowseFrm && chosen;
+    }
+    return schema;
+}
+
+FormOptions optionsOf(const std::vector<TTableProperty*>& tables, const TAppGenerateSetup& project) {
+    const SchemaContext* context = tables.empty() ? nullptr : tables.front()->Context();
+    return formOptionsOf(project, context ? context->dbType : TDatabaseType::MsSqlServer);
+}
+
 }  // namespace
+
+GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options) {
+    const FormTable* table = schema.find(tableName);
+    if (!table) throw GenerationError("未找到表(视图) " + tableName);
+    FormContext context = contextOf(options);
+    const FormNames names(schema, options.entity);
+    TBrowseInputFormGenerator generator(context, schema, names, *table, table->BrowseFrmBaseClassName,
+                                        names.browseFormName(table->TableName));
+    generator.AddUses(options.entity.PersistUnitName, usInterface);
+    generator.Generate();
+    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+}
+
+OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
+                                const TAppGenerateSetup& project, TUnitArray& units) {
+    if (tables.empty()) throw GenerationError("没有要输出的项目。");
+    const FormOptions options = optionsOf(tables, project);
+    const FormSchema schema = chosenSchemaOf(tables);
+    OutputStats stats;
+    for (const FormTable& table : schema.Tables) {
+        if (!table.AutoBrowseFrm) continue;
+        const GeneratedForm form = generateBrowseForm(schema, table.TableName, options);
+        writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
+        writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
+        units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
+        stats.lines += static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
+    }
+    return stats;
+}
 
 GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchema& schema, const FormOptions& options,
                                const std::vector<std::string>& unitNames) {
@@ -92,16 +139,9 @@ GeneratedForm generateLoginForm(const TAppGenerateSetup& project, const FormOpti
 
 OutputStats OutputMainFormOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
                              const TAppGenerateSetup& project, const TUnitArray& units) {
-    const SchemaContext* context = tables.empty() ? nullptr : tables.front()->Context();
-    const FormOptions options = formOptionsOf(project, context ? context->dbType : TDatabaseType::MsSqlServer);
-    FormSchema schema = schemaOf(tables);
+    const FormOptions options = optionsOf(tables, project);
     // Only the chosen tables have forms in this run; the menus name no others.
-    for (FormTable& t : schema.Tables) {
-        const bool chosen = std::any_of(tables.begin(), tables.end(),
-                                        [&](const TTableProperty* s) { return sameText(s->TableName(), t.TableName); });
-        t.AutoInputFrm = t.AutoInputFrm && chosen;
-        t.AutoBrowseFrm = t.AutoBrowseFrm && chosen;
-    }
+    const FormSchema schema = chosenSchemaOf(tables);
     std::vector<std::string> unitNames;
     for (const TUnitRecord& unit : units) unitNames.push_back(unit.UnitName);
     return writeForm(dir, project.MainFormUnit(), generateMainForm(project, schema, options, unitNames),

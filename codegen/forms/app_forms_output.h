@@ -8,11 +8,19 @@
 
 namespace wf {
 
+// The browse form of one table of the schema. Raises GenerationError for an unknown table.
+GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options);
+
 // The main form of a project over its schema; unitNames are the units written earlier in the run,
 // which the main form's implementation names.
 GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchema& schema, const FormOptions& options,
                                const std::vector<std::string>& unitNames);
 GeneratedForm generateLoginForm(const TAppGenerateSetup& project, const FormOptions& options);
+
+// The output run's step for browse forms: unt<O>_Browse.pas/.dfm for every chosen table with
+// AutoBrowseFrm; one unit entry per form is appended to units.
+OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
+                                const TAppGenerateSetup& project, TUnitArray& units);
 
 // The output run's steps: <MainFormUnit>.pas/.dfm and, when the project includes one, the login
 // form's <LoginFormUnit>.pas/.dfm.

@@ -11,6 +11,7 @@
 #include "codegen/forms/input_form_generator.h"
 #include "codegen/forms/input_form_output.h"
 #include "codegen/writer/text_util.h"
+#include "tests/codegen/forms/form_checks.h"
 #include "tests/codegen/forms/form_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -19,33 +20,14 @@ namespace {
 
 using test::demoSchema;
 using test::formField;
+using test::expectDistinctNames;
 using test::formTable;
+using test::fpcConversionFailures;
 
 FormOptions options(TSkinType skin = TSkinType::stNone) {
     FormOptions o;
     o.skin = skin;
     return o;
-}
-
-// Every component name of the form, checked distinct without case.
-void expectDistinctNames(const DfmObject& form, const std::string& label) {
-    std::set<std::string> seen;
-    for (const auto& name : componentNames(form))
-        EXPECT_TRUE(seen.insert(upperAscii(name)).second) << label << ": " << name << " twice";
-}
-
-// Runs Free Pascal's ObjectTextToBinary over the files; empty output on success.
-std::string fpcConversionFailures(const std::vector<std::filesystem::path>& files) {
-    std::string command = WF_DFM_TO_BINARY;
-    for (const auto& f : files) command += " '" + f.string() + "'";
-    command += " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    if (status == 0) return {};
-    return out.empty() ? "converter did not run" : out;
 }
 
 TEST(InputForm, DemoFormsMatchGoldens) {

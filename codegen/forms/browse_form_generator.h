@@ -1,0 +1,71 @@
+#pragma once
+// The query-and-browse form of one table: a condition control per generated field inside the
+// base form's condition box, and the methods that turn the filled-in conditions into a retrieve
+// object of the table's class, fill the grid, open the data-entry form to add or edit a row and
+// delete the selected row with its child rows in one transaction.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codegen/forms/form_generator.h"
+#include "codegen/forms/form_names.h"
+#include "codegen/forms/form_schema.h"
+
+namespace wf {
+
+// One generated field and its condition control.
+struct BrowseFieldControl {
+    const FormField* field = nullptr;
+    std::string member;       // M
+    std::string labelName;    // empty for blob fields
+    std::optional<ControlKind> kind;
+    std::string controlName;  // C; empty without a control
+};
+
+class TBrowseInputFormGenerator : public TFormGenerator {
+public:
+    TBrowseInputFormGenerator(FormContext& context, const FormSchema& schema, const FormNames& names,
+                              const FormTable& table, const std::string& ancestorClass, const std::string& formName);
+
+    int NextLeft(int index) override;
+    bool Generate() override;
+    void BuildUnit() override;
+
+    bool HasChildRelations() const { return !table_.ChildRelations.empty() && !table_.Fields.empty(); }
+    // The number of parent relations a table of the schema has.
+    int CountParentRelations(const std::string& tableName) const;
+    // The key members: the auto-increment field alone, else every primary key column in key order,
+    // else the first unique or GUID field; empty when the table has none.
+    std::vector<std::string> KeyMembers() const;
+
+private:
+    const FormSchema& schema_;
+    const FormNames& names_;
+    const FormTable& table_;
+    ComponentNames components_;
+    std::vector<BrowseFieldControl> fieldControls_;
+    std::vector<std::string> referencedClasses_;
+    bool displayHook_ = false;
+    std::string o_;  // O
+
+    void PlaceControls();
+    void PlaceField(const FormField& field);
+    void WriteBrowseFormText();
+    bool HasGetText(const BrowseFieldControl& fc) const;
+    std::string ReferencedObjectField(const FormField& field) const;  // F<R> without "F"; empty without R
+
+    TStrings SetValueListBody() const;
+    TStrings FormCreateBody() const;
+    TStrings FormDestroyBody() const;
+    TStrings FormShowBody() const;
+    TStrings ClearValueBody() const;
+    TStrings GetTextBody(const BrowseFieldControl& fc) const;
+    TStrings SetEditCaptionBody() const;
+    TStrings EditDataBody() const;
+    TStrings InsertDataBody() const;
+    TStrings DeleteDataBody() const;
+    TStrings RefreshDataBody() const;
+    void AddConditionLines(TStrings& body, const BrowseFieldControl& fc) const;
+};
+
+}  // namespace wf
