@@ -53,9 +53,15 @@ TEST_F(GenerateCommand, WritesTheWholeDemoProjectWithOneLinePerKindOfFile) {
     // with a CR (CR LF, or the bare CRs inside the class array declaration).
     std::smatch stats;
     ASSERT_TRUE(std::regex_search(run.out, stats, std::regex("代码行数: (\\d+)    用时: [0-9.]+ 秒\n$")));
-    std::vector<fs::path> counted = {out / "DB_Classes.pas", out / "DB_Properties.pas", out / "Demo.dpr"};
-    for (const auto& entry : fs::directory_iterator(out))
-        if (entry.path().filename().string().find("_Input.") != std::string::npos) counted.push_back(entry.path());
+    // Of the main form only the unit counts, of the input and browse forms both files; the login
+    // form is not counted.
+    std::vector<fs::path> counted = {out / "DB_Classes.pas", out / "DB_Properties.pas", out / "Demo.dpr",
+                                     out / "untMain.pas"};
+    for (const auto& entry : fs::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("_Input.") != std::string::npos || name.find("_Browse.") != std::string::npos)
+            counted.push_back(entry.path());
+    }
     int lines = 0;
     for (const auto& file : counted) {
         const std::string text = gbToUtf8(test::readBytes(file));
