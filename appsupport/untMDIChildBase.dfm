@@ -1,0 +1,20 @@
+object frmMDIChildBase: TfrmMDIChildBase
+  Left = 192
+  Top = 114
+  Width = 696
+  Height = 480
+  Caption = 'MDIChild»ù´°Ìå'
+  Color = clBtnFace
+  Font.Charset = GB2312_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -12
+  Font.Name = 'ËÎÌå'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poMainFormCenter
+  Visible = True
+  OnClose = FormClose
+  OnCreate = FormCreate
+  PixelsPerInch = 96
+  TextHeight = 12
+end
