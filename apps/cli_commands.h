@@ -34,8 +34,10 @@ public:
     std::ostream& err;
     std::optional<std::string> dataDirOption;  // --data-dir as given
 
-    // The data directory (created when missing), resolved on first use.
+    // The data directory (created when missing, unless the command only reads), resolved on first use.
     const std::filesystem::path& dataDir();
+    // Set by commands that only read: a --data-dir that does not exist is an error, not created.
+    bool readOnly = false;
     // The project group of the data directory, loaded on first use. A group file that could not be
     // read is reported on err and makes the run fail, though the command still goes on.
     TAppGenerateSetups& projects();
@@ -49,6 +51,10 @@ private:
     std::optional<std::filesystem::path> dataDir_;
     std::unique_ptr<TAppGenerateSetups> projects_;
 };
+
+// Checks the command words before parsing: an unknown command or subcommand is named with the ones
+// there are. Returns the message, empty when the words are known.
+std::string unknownCommandMessage(const CLI::App& app, int argc, char** argv);
 
 // PROJECT is a full name, or a project name that no other project of the group shares; anything
 // else is a CommandError.

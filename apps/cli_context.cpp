@@ -26,8 +26,34 @@ TAppGenerateSetup& projectNamed(TAppGenerateSetups& group, const std::string& na
         if (match) throw CommandError("more than one project is named " + name + "; use its full name");
         match = &group.Items(i);
     }
-    if (!match) throw CommandError("未找到对应的工程,请检查工程属性.");
+    if (!match) throw CommandError("未找到对应的工程 " + name + ",请检查工程属性.");
     return *match;
+}
+
+std::string unknownCommandMessage(const CLI::App& app, int argc, char** argv) {
+    const CLI::App* level = &app;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--data-dir") {
+            ++i;  // its value
+            continue;
+        }
+        if (word.empty() || word[0] == '-') return {};  // options and help are CLI11's to judge
+        const auto subs = level->get_subcommands([](const CLI::App*) { return true; });
+        if (subs.empty()) return {};  // a positional argument of the command
+        const CLI::App* next = nullptr;
+        std::string names;
+        for (const CLI::App* sub : subs) {
+            if (sub->get_name() == word) next = sub;
+            names += (names.empty() ? "" : ", ") + sub->get_name();
+        }
+        if (!next) return "unknown " + std::string(path.empty() ? "command " : "subcommand ") + word +
+                          (path.empty() ? "" : " of " + path) + "; use one of: " + names;
+        path += (path.empty() ? "" : " ") + word;
+        level = next;
+    }
+    return {};
 }
 
 CliContext::CliContext(std::ostream& outStream, std::ostream& errStream) : out(outStream), err(errStream) {}
@@ -38,6 +64,8 @@ const std::filesystem::path& CliContext::dataDir() {
     if (!dataDir_) {
         std::optional<std::filesystem::path> option;
         if (dataDirOption) option = std::filesystem::path(*dataDirOption);
+        if (readOnly && option && !std::filesystem::exists(*option))
+            throw CommandError("数据目录 " + *dataDirOption + " 不存在.");
         dataDir_ = resolveDataDir(option, executablePath());
     }
     return *dataDir_;

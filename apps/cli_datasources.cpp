@@ -56,6 +56,7 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
 
     group->add_subcommand("list", "Name, kind and connection string (passwords masked) of each data source")
         ->callback([&context] {
+            context.readOnly = true;
             auto settings = openSettings(context);
             for (const auto& rec : settings->Connections()) {
                 context.out << rec.ConnName << '\t' << DBTypeToStr(rec.DBType) << '\t'
@@ -114,6 +115,7 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
     CLI::App* testCommand = group->add_subcommand("test", "Open a connection to a data source and close it");
     testCommand->add_option("name", *testName, "Data source name")->required();
     testCommand->callback([&context, testName] {
+        context.readOnly = true;
         auto settings = openSettings(context);
         requireName(*settings, *testName);
         std::string error = db::testConnection(settings->GetConnStrByName(*testName));

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     registerProjectSetCommand(app, context);
     registerDataSourceEditCommand(app, context);
 
+    if (const std::string unknown = unknownCommandMessage(app, argc, argv); !unknown.empty()) {
+        std::cerr << unknown << '\n';
+        return 2;
+    }
     try {
         app.parse(argc, argv);
         context.finish();

@@ -24,7 +24,7 @@ TAppGenerateSetup& findProject(TAppGenerateSetups& group, const std::string& nam
     for (int i = 0; i < group.Count(); ++i)
         if (sameText(group.Items(i).AppName(), name)) matches.push_back(&group.Items(i));
     if (matches.size() == 1) return *matches.front();
-    if (matches.empty()) throw ProjectError("未找到对应的工程,请检查工程属性.");
+    if (matches.empty()) throw ProjectError("未找到对应的工程 " + name + ",请检查工程属性.");
     std::string message = "more than one project is named " + name + "; use one of the full names:";
     for (const TAppGenerateSetup* project : matches) message += "\n  " + project->FullAppName();
     throw CommandError(message);
@@ -124,6 +124,7 @@ void registerProjectCommands(CLI::App& app, CliContext& context) {
 
     projects->add_subcommand("list", "One line per project: full name, a tab, its data source")
         ->callback([&context] {
+            context.readOnly = true;
             TAppGenerateSetups& group = context.projects();
             for (int i = 0; i < group.Count(); ++i)
                 context.out << group.Items(i).FullAppName() << '\t' << group.Items(i).ConnName() << '\n';
@@ -132,7 +133,10 @@ void registerProjectCommands(CLI::App& app, CliContext& context) {
     auto showName = std::make_shared<std::string>();
     CLI::App* show = projects->add_subcommand("show", "Every setting of one project");
     show->add_option("NAME", *showName, "Full name, or the project name when it is unique")->required();
-    show->callback([&context, showName] { showProject(context.out, findProject(context.projects(), *showName)); });
+    show->callback([&context, showName] {
+        context.readOnly = true;
+        showProject(context.out, findProject(context.projects(), *showName));
+    });
 
     auto add = std::make_shared<AddOptions>();
     CLI::App* addCommand = projects->add_subcommand("add", "Add a project to the group and save it");

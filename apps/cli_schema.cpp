@@ -99,7 +99,10 @@ void registerSchemaCommands(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     CLI::App* schema = app.add_subcommand("schema", "Tables and views of a project's data source, with annotations");
     schema->add_option("PROJECT", *name, "Full name, or the project name when it is unique")->required();
-    schema->callback([&context, name] { showSchema(context, *name); });
+    schema->callback([&context, name] {
+        context.readOnly = true;
+        showSchema(context, *name);
+    });
 }
 
 }  // namespace wf::cli

@@ -30,6 +30,13 @@ std::string_view withoutEnd(std::string_view line) {
 
 bool hasText(const EditorText& e) { return e.visible && !e.text.empty(); }
 
+// A chosen name never makes folders on its way ("Foo.pas/sub/x.pas"): its folder must exist.
+void requireFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder))
+        throw FileError("文件夹 " + folder.string() + " 不存在,文件没有保存.");
+}
+
 }  // namespace
 
 std::optional<UnitLine> findUnitLine(std::string_view text) {
@@ -74,6 +81,7 @@ void saveEditorTexts(EditorText& unit, EditorText& form, const std::filesystem::
     } else if (hasText(unit)) {
         std::filesystem::create_directories(sourceDir);
         if (auto file = chooser.chooseUnitFile(sourceDir, suggestedUnitFileName(unit.text))) {
+            requireFolder(*file);
             unit.text = renameUnit(unit.text, file->stem().string());
             if (hasText(form) && form.documentName.empty()) form.documentName = std::filesystem::path(*file).replace_extension(".dfm");
             writeGbText(*file, unit.text);
@@ -83,6 +91,7 @@ void saveEditorTexts(EditorText& unit, EditorText& form, const std::filesystem::
     if (hasText(form) && form.documentName.empty()) {
         const std::filesystem::path folder = unit.documentName.empty() ? sourceDir : unit.documentName.parent_path();
         if (auto file = chooser.chooseFormFile(folder, DfmFileNameOfText(form.text, true))) {
+            requireFolder(*file);
             writeGbText(*file, form.text);
             form.documentName = *file;
         }

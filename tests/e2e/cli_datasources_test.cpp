@@ -40,7 +40,7 @@ TEST(CommandLineDataSources, AddListRenameRemoveAndTest) {
         std::string out, err;  // expected parts of stdout and stderr
     };
     const Step before[] = {
-        {"datasources list", 0, "", ""},
+        {"datasources list", 1, "", "数据目录 data 不存在."},
         {"datasources add --name Sales --kind MsSqlServer --connstr " + shellQuoted(SalesConnStr), 0,
          "added data source Sales", ""},
         {"datasources add --name Local --kind SQLite --connstr 'Provider=SQLite;Data Source=missing.db'", 0, "", ""},

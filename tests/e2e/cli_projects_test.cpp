@@ -47,8 +47,11 @@ TEST(CommandLine, ProjectsAndDemoThroughTheExitContract) {
         {"--help", 0, "projects", ""},
         {"projects add --help", 0, "--datasource", ""},
         {"", 2, "", "subcommand"},
-        {data + "projects frobnicate", 2, "", "subcommand"},
-        {data + "projects list", 0, "", ""},
+        {data + "projects frobnicate", 2, "", "unknown subcommand frobnicate of projects; use one of: list, show, add, remove, set"},
+        {data + "frobnicate", 2, "", "unknown command frobnicate; use one of: projects, "},
+        // Reading never creates the data directory.
+        {data + "projects list", 1, "", "数据目录 " + (dir / "data").string() + " 不存在."},
+        {data + "datasources list", 1, "", "不存在."},
         // A data source that does not exist is refused at once.
         {data + "projects add --path apps --name Sales --datasource SalesDB", 1, "", "数据源 SalesDB 不存在."},
         {data + "datasources add --name SalesDB --kind sqlite --connstr 'Provider=SQLite;Data Source=s.db'", 0, "", ""},
@@ -60,7 +63,7 @@ TEST(CommandLine, ProjectsAndDemoThroughTheExitContract) {
         {data + "projects add --name Other", 1, "", "请输入 工程路径"},
         {data + "projects list", 0, apps + "/Sales\tSalesDB\n", ""},
         {data + "projects show sales", 0, "AppTitle: 销售系统\n", ""},
-        {data + "projects show Nobody", 1, "", "未找到对应的工程,请检查工程属性."},
+        {data + "projects show Nobody", 1, "", "未找到对应的工程 Nobody,请检查工程属性."},
         {data + "demo prepare", 0, "added project", ""},
         {data + "demo prepare", 0, "already present", ""},
         {data + "projects show Demo", 0, "ConnName: DemoDB\n", ""},

@@ -92,5 +92,16 @@ TEST(EditorSave, FormTextAloneAsksInTheSourceFolderAndSaveAsKeepsOldNames) {
     EXPECT_EQ(form.documentName, dir / "main.dfm");
 }
 
+TEST(EditorSave, AChosenNameNeverMakesFoldersOnItsWay) {
+    test::TempDir dir;
+    EditorText unit{true, "unit untA;\n", {}};
+    EditorText form{true, "object frmA: TfrmA\nend\n", {}};
+    ScriptedChooser chooser;
+    chooser.unitAnswer = dir / "Foo.pas" / "sub" / "x.pas";
+    EXPECT_THROW(saveEditorTexts(unit, form, dir.path(), chooser), FileError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Foo.pas"));
+    EXPECT_TRUE(unit.documentName.empty());
+}
+
 }  // namespace
 }  // namespace wf
