@@ -14,6 +14,7 @@
 #include "schema/stores/property_persist.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/object_chooser_dialog.h"
 #include "workbench/ui/project_commands.h"
 #include "workbench/ui/workbench_binding.h"
 
@@ -34,7 +35,10 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     // The global property store; opening a project points it at the project's data source.
     wf::TPropertyPersist propertyStore("", dataDir / wf::propertyPersistFile());
     wf::ui::MainWindow window(options);
-    new wf::ui::WorkbenchBinding(window, {projects, dataSources, propertyStore, dataDir, dataDir / wf::iniFile()});
+    auto* binding =
+        new wf::ui::WorkbenchBinding(window, {projects, dataSources, propertyStore, dataDir, dataDir / wf::iniFile()});
+    // Readers that let the user pick their tables (Oracle) ask through a check list.
+    binding->controller().setObjectChooser(wf::ui::dialogObjectChooser(&window));
     new wf::ui::ProjectCommands(window, projects, dataSources);
     window.show();
 

@@ -35,6 +35,8 @@ struct ObjectNode {
     bool changed = false;   // the business name was edited in the list
     CheckState check = CheckState::Unchecked;
     bool expanded = false;
+    // Why a table or view is marked (no fields could be read); empty for the others.
+    std::string note;
     ObjectNode* parent = nullptr;
     std::vector<std::unique_ptr<ObjectNode>> children;
 

@@ -179,8 +179,14 @@ WorkbenchController::OpenResult WorkbenchController::OpenProject(const std::stri
         failOpen(*project, e.what());
         return OpenResult::Failed;
     }
-    if (!reader_ || !reader_->TestConnect() || !reader_->LastError().empty()) {
+    if (!reader_ || !reader_->TestConnect()) {
         failOpen(*project, reader_ ? reader_->LastError() : std::string());
+        return OpenResult::Failed;
+    }
+    // One object that cannot be read (a view over a dropped table) costs only itself: the rest
+    // opens and the object is marked. A catalogue that gave nothing at all is a failed open.
+    if (!reader_->LastError().empty() && reader_->Tables().Count() == 0) {
+        failOpen(*project, reader_->LastError());
         return OpenResult::Failed;
     }
 
@@ -264,11 +270,20 @@ void WorkbenchController::fillObjectList() {
             lookupTables_.push_back(table.TableName());
         ObjectNode& node = objects_.addTable(tableNode(table));
         for (const TFieldProperty* field : table.FieldProperties) objects_.addField(node, fieldNode(table, *field));
+        if (node.children.empty()) markWithoutFields(node);
         ReportProgress(i + 1, count);
     }
     objects_.setAllExpanded(false);
     view_->objectListReset();
     FocusNode(objects_.empty() ? nullptr : objects_.tables().front().get());
+}
+
+void WorkbenchController::markWithoutFields(ObjectNode& node) {
+    // An Access saved query whose columns the driver cannot tell, or a view over a dropped table.
+    node.typeText += kNoFieldsMark;
+    const std::string& reason = reader_->LastError();
+    node.note = reason.empty() ? std::string("没有读到字段.") : "没有读到字段: " + reason;
+    LogResult(node.typeText + " " + node.name + " " + node.note);
 }
 
 TTableProperty* WorkbenchController::tableOf(const ObjectNode& node) const {

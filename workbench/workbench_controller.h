@@ -48,6 +48,8 @@ inline constexpr const char* kCannotConnectText = "无法连接当前工程数�
 inline constexpr const char* kReopenQuestion = "当前工程已经打开,确实要重新打开吗?";
 inline constexpr const char* kCloseQuestion = "确实要关闭当前工程吗?";
 inline constexpr const char* kFindWrapQuestion = "已经找到最后,是否从头开始查找?";
+// Appended to the type column of a table or view whose fields could not be read.
+inline constexpr const char* kNoFieldsMark = "(无字段)";
 
 class WorkbenchController {
 public:
@@ -119,6 +121,7 @@ private:
     void setCountText(const std::string& text);
     void failOpen(TAppGenerateSetup& project, const std::string& reason);
     void fillObjectList();
+    void markWithoutFields(ObjectNode& node);
     std::unique_ptr<ObjectNode> tableNode(const TTableProperty& table) const;
     std::unique_ptr<ObjectNode> fieldNode(const TTableProperty& table, const TFieldProperty& field) const;
     void removeTableFromSchema(ObjectNode& node, TTableProperty* table);

@@ -191,9 +191,6 @@ TEST_F(DemoWorkbench, AFailedConnectionOrAReaderFailingMidwayLeavesNoProjectOpen
              });
          },
          "disk I/O error"},
-        {"catalogue statement fails (a view over a dropped table)",
-         [](DemoWorkbench& t) { t.execute("DROP TABLE OrderItem"); },
-         "OrderItem"},
     };
     for (const Case& c : cases) {
         SetUp();  // a fresh data directory for every case
@@ -212,6 +209,23 @@ TEST_F(DemoWorkbench, AFailedConnectionOrAReaderFailingMidwayLeavesNoProjectOpen
         EXPECT_FALSE(states.isEnabled(Command::OutputPersistClass)) << c.what;
         prompt.informed.clear();
     }
+}
+
+TEST_F(DemoWorkbench, ABrokenViewIsMarkedAndTheRestOpens) {
+    execute("DROP TABLE OrderItem");  // the view OrderSummary reads it
+    ASSERT_EQ(controller->OpenProject(demoNames[0]), WorkbenchController::OpenResult::Opened);
+    EXPECT_TRUE(prompt.informed.empty());
+    const ObjectNode* view = nullptr;
+    for (const auto& table : controller->objects().tables()) {
+        if (table->name == "OrderSummary") view = table.get();
+        else EXPECT_TRUE(table->note.empty()) << table->name;
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->typeText, "视图(无字段)");
+    EXPECT_NE(view->note.find("OrderItem"), std::string::npos) << view->note;
+    ASSERT_FALSE(this->view.log.empty());
+    EXPECT_NE(this->view.log.back().find("视图(无字段) OrderSummary 没有读到字段: "), std::string::npos) << this->view.log.back();
+    EXPECT_EQ(controller->objects().tableCount(), 5);
 }
 
 TEST_F(DemoWorkbench, OpeningANameOutsideTheGroupReportsIt) {

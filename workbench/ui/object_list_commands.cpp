@@ -36,6 +36,12 @@ ObjectListCommands::ObjectListCommands(QTreeWidget* tree, QMenu* popup) : QObjec
     connect(item(popup_, "mniShowUnchecked"), &QAction::triggered, this, [this] { setUncheckedHidden(false); });
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int column) { clickedColumn_ = column; });
     connect(popup_, &QMenu::aboutToShow, this, &ObjectListCommands::updatePopup);
+    // The items' shortcuts (Ctrl+A) work from the start: their states follow the list, not only the popup.
+    QAbstractItemModel* model = tree_->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ObjectListCommands::updatePopup);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ObjectListCommands::updatePopup);
+    connect(model, &QAbstractItemModel::modelReset, this, &ObjectListCommands::updatePopup);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, &ObjectListCommands::updatePopup);
     updatePopup();
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "workbench/editor_save.h"
 #include "workbench/prompt.h"
 #include "workbench/ui/dock_panels.h"
+#include "workbench/ui/find_window.h"
 #include "workbench/ui/form_preview_command.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/object_icons.h"
@@ -128,9 +130,7 @@ void WorkbenchBinding::wireTree() {
 void WorkbenchBinding::wirePopup() {
     QMenu* popup = window_.objectPage()->objectListMenu();
     QTreeWidget* tree = window_.objectPage()->objectList();
-    QAction* reread = popup->addAction(QStringLiteral("重新读取当前表结构"));
-    reread->setObjectName(QStringLiteral("mniRereadTable"));
-    connect(reread, &QAction::triggered, this, &WorkbenchBinding::rereadTable);
+    // The popup ends with the window's own re-read command; it needs no second item here.
     const std::pair<const char*, void (WorkbenchBinding::*)()> items[] = {
         {"mniFind", &WorkbenchBinding::find},
         {"mniFindNext", &WorkbenchBinding::findNext},
@@ -142,15 +142,21 @@ void WorkbenchBinding::wirePopup() {
         connect(a, &QAction::triggered, this, run);
         tree->addAction(a);  // Ctrl+F and F3 work while the list has the focus
     }
+    // The shortcuts work from the start, not only once the popup has set the items' states.
+    auto enableShortcuts = [popup] {
+        for (const char* name : {"mniFind", "mniFindNext"})
+            if (QAction* a = popupItem(popup, name)) a->setEnabled(true);
+    };
+    enableShortcuts();
+    connect(popup, &QMenu::aboutToHide, this, [enableShortcuts] { QTimer::singleShot(0, enableShortcuts); });
     // After the list's own items are set: find needs the list, find next a previous hit, clearing
     // a focused node, re-reading a filled list.
-    connect(popup, &QMenu::aboutToShow, this, [this, popup, tree, reread] {
+    connect(popup, &QMenu::aboutToShow, this, [this, popup, tree] {
         const bool filled = tree->topLevelItemCount() > 0;
         if (QAction* a = popupItem(popup, "mniFind")) a->setEnabled(true);
         if (QAction* a = popupItem(popup, "mniFindNext")) a->setEnabled(controller_->foundNode() != nullptr);
         if (QAction* a = popupItem(popup, "mniClearBizName")) a->setEnabled(filled && tree->currentItem());
         if (QAction* a = popupItem(popup, "mniClickEditBizName")) a->setEnabled(filled);
-        reread->setEnabled(filled && tree->currentItem());
     });
 }
 
@@ -158,11 +164,15 @@ void WorkbenchBinding::wirePopup() {
 
 void WorkbenchBinding::find() {
     const QString current = qs(controller_->findText());
-    const QString text = dialogs_.askFindText
-                             ? dialogs_.askFindText(current)
-                             : QInputDialog::getText(&window_, QStringLiteral("查找"), QStringLiteral("查找内容:"),
-                                                     QLineEdit::Normal, current);
-    if (!text.isEmpty()) controller_->FindNext(text.toStdString());
+    if (dialogs_.askFindText) {
+        const QString text = dialogs_.askFindText(current);
+        if (!text.isEmpty()) controller_->FindNext(text.toStdString());
+        return;
+    }
+    if (!findWindow_) {
+        findWindow_ = new FindWindow([this](const QString& text) { controller_->FindNext(text.toStdString()); }, &window_);
+    }
+    findWindow_->present(current);
 }
 
 void WorkbenchBinding::findNext() {
@@ -275,6 +285,10 @@ QTreeWidgetItem* WorkbenchBinding::addTableItem(wf::ObjectNode& node) {
     auto* item = new ui::ObjectNode(tree, static_cast<ObjectNodeKind>(node.kind), textsOf(node));
     item->setIcon(0, objectNodeIcon(node.image));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (!node.note.empty()) {
+        for (int c = 0; c < kObjectColumnCount; ++c) item->setToolTip(c, qs(node.note));
+        item->setForeground(0, QColor(0xB0, 0x20, 0x20));
+    }
     items_[&node] = item;
     nodes_[item] = &node;
     addFieldItems(item, node);

@@ -21,6 +21,7 @@ class TAppGenerateSetups;
 
 namespace wf::ui {
 
+class FindWindow;
 class MainWindow;
 
 class WorkbenchBinding : public QObject, public WorkbenchView {
@@ -44,7 +45,9 @@ public:
     QTreeWidgetItem* itemOf(const ObjectNode* node) const;
     ObjectNode* nodeOf(const QTreeWidgetItem* item) const;
 
+    // The modeless find window (askFindText, when set, asks instead).
     void find();
+    FindWindow* findWindow() const { return findWindow_; }
     void findNext();
     void clearBizName();
     void rereadTable();
@@ -88,6 +91,7 @@ private:
     std::unordered_map<const QTreeWidgetItem*, ObjectNode*> nodes_;
     std::filesystem::path unitDocument_, formDocument_;  // the editors' files, once saved
     bool filling_ = false;  // tree signals come from the binding itself
+    FindWindow* findWindow_ = nullptr;  // made on first use, owned by the window
 };
 
 }  // namespace wf::ui
