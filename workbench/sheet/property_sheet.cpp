@@ -139,6 +139,14 @@ void PropertySheet::clear() {
     field_ = nullptr;
 }
 
+void PropertySheet::reloadBizName() {
+    SheetRow* biz = find(r::BizName);
+    if (!biz) return;
+    biz->value = field_ ? field_->BizName() : table_->BizName;
+    biz->edited = false;
+    settle(*biz);
+}
+
 bool PropertySheet::hasEdits() const {
     return std::any_of(rows_.begin(), rows_.end(), [](const SheetRow& r) { return r.edited; });
 }

@@ -49,6 +49,10 @@ public:
     // returned and the focus should stay on the row.
     std::string leaveRow(std::string_view name);
 
+    // The object's business name was changed elsewhere (in the object list) and saved: the row
+    // shows it and is no longer an edit.
+    void reloadBizName();
+
     // Whether a row was edited since the object was shown.
     bool hasEdits() const;
     // Writes the edited sheet to the object and saves it once. Returns an error message (nothing was

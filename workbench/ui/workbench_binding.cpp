@@ -25,6 +25,9 @@
 #include "workbench/ui/object_icons.h"
 #include "workbench/ui/object_node.h"
 #include "workbench/ui/object_page.h"
+#include "workbench/ui/property_sheet_view.h"
+#include "workbench/ui/select_strings_dialog.h"
+#include "schema/stores/enum_persist.h"
 
 namespace wf::ui {
 
@@ -66,6 +69,7 @@ WorkbenchBinding::WorkbenchBinding(MainWindow& window, WorkbenchStores stores, D
     // The controller follows renamed and changed data sources for the window from now on; two
     // listeners would open the project twice after a changed connection string.
     stores.dataSources.UnRegNotice(&window_);
+    wireSheet(stores.dataDir);
     controller_ = std::make_unique<WorkbenchController>(std::move(stores), *prompt_, this);
     connect(&window_, &MainWindow::openProjectRequested, this,
             [this](const QString& fullName) { controller_->OpenProject(fullName.toStdString()); });
@@ -103,6 +107,35 @@ void WorkbenchBinding::wireCommands() {
         previewFormText(&window_, output->formEditor(), output->unitEditor(), dataDir_,
                         {dialogs_.showPreview, dialogs_.inform});
     });
+    window_.setCommandHandler(Command::SaveProp, [this] { applyShownPropertyRow(); });
+}
+
+void WorkbenchBinding::wireSheet(const std::filesystem::path& dataDir) {
+    enums_ = std::make_unique<TCustomerPersist>(dataDir / kEnumPersistFileName);
+    PropertySheetView::Hooks hooks;
+    hooks.showError = [this](const QString& message) { prompt_->inform(message.toStdString()); };
+    hooks.chooseEnumeration = [this](const QStringList& names) -> std::optional<QString> {
+        if (dialogs_.chooseEnumeration) return dialogs_.chooseEnumeration(names);
+        SelectStringsDialog dialog(&window_);
+        dialog.setPrompt(QStringLiteral("请选择枚举值:"));
+        dialog.setItems(names);
+        if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+        return dialog.chosen();
+    };
+    // The object list shows the business name and base class of the focused node as they are typed.
+    hooks.rowChanged = [this](const SheetRow& row) {
+        wf::ObjectNode* node = controller_->objects().focused();
+        QTreeWidgetItem* item = itemOf(node);
+        if (!node || !item) return;
+        if (row.name == sheetrow::BizName) {
+            node->bizName = row.value;
+            item->setText(kBizNameColumn, qs(row.value));
+        } else if (row.name == sheetrow::Inherit) {
+            node->baseClass = row.value;
+            item->setText(3, qs(row.value));
+        }
+    };
+    sheet_ = new PropertySheetView(*window_.propertyPanel(), enums_.get(), std::move(hooks));
 }
 
 void WorkbenchBinding::wireTree() {
@@ -183,6 +216,9 @@ void WorkbenchBinding::findNext() {
 void WorkbenchBinding::clearBizName() { controller_->ClearBizName(); }
 
 void WorkbenchBinding::rereadTable() {
+    // The table's fields are read anew: the sheet lets go of them first.
+    sheet_->apply();
+    sheet_->show(nullptr, nullptr);
     if (wf::ObjectNode* table = controller_->objects().focusedTable()) takeTreeState(*table);
     controller_->RereadTable();
 }
@@ -325,6 +361,8 @@ void WorkbenchBinding::objectListReset() {
     tree->collapseAll();
     tree->setUpdatesEnabled(true);
     filling_ = false;
+    // The property panel comes to the front of its tab group, to show the focused node.
+    if (!controller_->objects().empty()) window_.propertyPanel()->raise();
 }
 
 void WorkbenchBinding::tableNodeChanged(wf::ObjectNode& node) {
@@ -350,6 +388,7 @@ void WorkbenchBinding::tableNodeChanged(wf::ObjectNode& node) {
         }
     }
     filling_ = false;
+    sheet_->reloadBizName();
 }
 
 void WorkbenchBinding::tableNodeRemoving(wf::ObjectNode& node) {
@@ -376,6 +415,10 @@ int WorkbenchBinding::propertySheetRows() const {
     for (QTreeWidgetItemIterator it(window_.propertyPanel()->sheet()); *it; ++it) ++rows;
     return rows;
 }
+
+void WorkbenchBinding::applyShownPropertyRow() { sheet_->apply(); }
+
+void WorkbenchBinding::showProperties(wf::ObjectNode* node) { sheet_->show(controller_->reader(), node); }
 
 void WorkbenchBinding::commandStatesChanged(const CommandStates&) {
     window_.setSchemaLoaded(controller_ && controller_->reader() != nullptr);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "workbench/workbench_controller.h"
@@ -17,12 +18,14 @@ class QTreeWidgetItem;
 
 namespace wf {
 class TAppGenerateSetups;
+class TCustomerPersist;
 }
 
 namespace wf::ui {
 
 class FindWindow;
 class MainWindow;
+class PropertySheetView;
 
 class WorkbenchBinding : public QObject, public WorkbenchView {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
         // title, folder, suggested file name, filter, default suffix; empty: cancelled.
         std::function<QString(const QString&, const QString&, const QString&, const QString&, const QString&)> saveFile;
         std::function<void(QDialog& preview)> showPreview;  // a form preview, shown modally when unset
+        // The enumeration chooser of the property sheet: the chosen name, none when cancelled.
+        std::function<std::optional<QString>(const QStringList& names)> chooseEnumeration;
     };
 
     WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs = {});
@@ -44,6 +49,7 @@ public:
     // The tree item that shows a node of the model, and back.
     QTreeWidgetItem* itemOf(const ObjectNode* node) const;
     ObjectNode* nodeOf(const QTreeWidgetItem* item) const;
+    PropertySheetView& propertySheet() { return *sheet_; }
 
     // The modeless find window (askFindText, when set, asks instead).
     void find();
@@ -67,6 +73,8 @@ public:
     void tableNodeRemoving(ObjectNode& node) override;
     void focusChanged(ObjectNode* node) override;
     int propertySheetRows() const override;
+    void applyShownPropertyRow() override;
+    void showProperties(ObjectNode* node) override;
     void commandStatesChanged(const CommandStates& states) override;
 
 private:
@@ -75,6 +83,7 @@ private:
     void wireCommands();
     void wireTree();
     void wirePopup();
+    void wireSheet(const std::filesystem::path& dataDir);
     QTreeWidgetItem* addTableItem(ObjectNode& node);
     void addFieldItems(QTreeWidgetItem* tableItem, ObjectNode& node);
     void forget(QTreeWidgetItem* item);
@@ -87,6 +96,8 @@ private:
     Dialogs dialogs_;
     std::unique_ptr<DialogPrompt> prompt_;
     std::unique_ptr<WorkbenchController> controller_;
+    std::unique_ptr<TCustomerPersist> enums_;  // the enumerations the sheet offers
+    PropertySheetView* sheet_ = nullptr;       // owned by the property panel
     std::unordered_map<const ObjectNode*, QTreeWidgetItem*> items_;
     std::unordered_map<const QTreeWidgetItem*, ObjectNode*> nodes_;
     std::filesystem::path unitDocument_, formDocument_;  // the editors' files, once saved
