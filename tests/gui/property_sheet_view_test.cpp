@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "codegen/forms/form_schema_of.h"
+#include "codegen/forms/input_form_output.h"
 #include "schema/stores/enum_persist.h"
 #include "tests/gui/demo_window.h"
 
@@ -67,6 +69,11 @@ TEST(PropertySheetView, AnEnumerationDropDownWithADefaultSurvivesReopeningThePro
     EXPECT_EQ(comboOf(sheet, r::Reference)->currentText(), kDataReferenceCaptions[2]);
     EXPECT_EQ(editOf(sheet, r::Default)->text(), "女");
     EXPECT_EQ(editOf(sheet, r::EnumValues)->text(), "男,女");
+
+    // The generated data-entry form of Customer offers Sex in a combo box of the two texts.
+    const GeneratedForm form = generateInputForm(formSchemaOf(*w.binding->controller().reader(), &w.store), "Customer",
+                                                 formOptionsOf(w.projects.Items(0), TDatabaseType::SQLite));
+    EXPECT_NE(form.formText.find("object cbbSex: TComboBox"), std::string::npos) << form.formText;
 }
 
 TEST(PropertySheetView, ARowThatFailsItsCheckShowsTheMessageAndKeepsTheCutValue) {

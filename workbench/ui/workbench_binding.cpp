@@ -108,6 +108,7 @@ void WorkbenchBinding::wireCommands() {
                         {dialogs_.showPreview, dialogs_.inform});
     });
     window_.setCommandHandler(Command::SaveProp, [this] { applyShownPropertyRow(); });
+    wireAnnotationDialogs();
 }
 
 void WorkbenchBinding::wireSheet(const std::filesystem::path& dataDir) {
@@ -135,6 +136,7 @@ void WorkbenchBinding::wireSheet(const std::filesystem::path& dataDir) {
             item->setText(3, qs(row.value));
         }
     };
+    hooks.editDetails = [this](const std::string& table) { return editDetails(table); };
     sheet_ = new PropertySheetView(*window_.propertyPanel(), enums_.get(), std::move(hooks));
 }
 

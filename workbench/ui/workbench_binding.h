@@ -40,6 +40,10 @@ public:
         std::function<void(QDialog& preview)> showPreview;  // a form preview, shown modally when unset
         // The enumeration chooser of the property sheet: the chosen name, none when cancelled.
         std::function<std::optional<QString>(const QStringList& names)> chooseEnumeration;
+        // Runs a modal dialog of the annotation commands and returns its result; unset: exec().
+        std::function<int(QDialog& dialog)> runDialog;
+        // The text input box of those dialogs: title, label, text; none when cancelled.
+        std::function<std::optional<QString>(const QString&, const QString&, const QString&)> askText;
     };
 
     WorkbenchBinding(MainWindow& window, WorkbenchStores stores, Dialogs dialogs = {});
@@ -84,6 +88,11 @@ private:
     void wireTree();
     void wirePopup();
     void wireSheet(const std::filesystem::path& dataDir);
+    // The batch, relation, enumeration and map dialogs (annotation_commands.cpp).
+    void wireAnnotationDialogs();
+    int runDialog(QDialog& dialog);
+    std::optional<QString> editDetails(const std::string& table);
+    void reopenAfterBatch();
     QTreeWidgetItem* addTableItem(ObjectNode& node);
     void addFieldItems(QTreeWidgetItem* tableItem, ObjectNode& node);
     void forget(QTreeWidgetItem* item);
