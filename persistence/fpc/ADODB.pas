@@ -175,6 +175,21 @@ type
   TLiteConnection = class(TSQLite3Connection)
   protected
     procedure UpdateIndexDefs(IndexDefs: TIndexDefs; TableName: string); override;
+    procedure AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs); override;
+    procedure Execute(cursor: TSQLCursor; atransaction: TSQLTransaction; AParams: TParams); override;
+    procedure ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind); override;
+  end;
+
+  { Reaches the table name SQLDB read from a data set's statement. }
+  TQueryAccess = class(TCustomSQLQuery);
+
+  { The fields of SQLDB's SQLite cursor up to its statement handle, in their declared order (FPC
+    3.2.2), so that the declared type of a result column can be asked for. }
+  TLiteCursorFields = class(TSQLCursor)
+  public
+    FHandle: Pointer;
+    FConnection: TObject;
+    FStatement: psqlite3_stmt;
   end;
 
 const
@@ -246,6 +261,147 @@ begin
   finally
     IndexFields.Free;
     KeyFields.Free;
+  end;
+end;
+
+{ The base name of a declared column type, upper case, without its size: "NUMERIC(10, 2)" gives
+  "NUMERIC". }
+function DeclaredBase(const Declared: string): string;
+var
+  P: Integer;
+begin
+  Result := UpperCase(Declared);
+  P := Pos('(', Result);
+  if P > 0 then
+    Result := Copy(Result, 1, P - 1);
+  Result := Trim(Result);
+end;
+
+procedure TLiteConnection.AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs);
+var
+  I: Integer;
+  Stmt: psqlite3_stmt;
+  Declared: PAnsiChar;
+  Base: string;
+begin
+  inherited AddFieldDefs(cursor, FieldDefs);
+  Stmt := TLiteCursorFields(cursor).FStatement;
+  for I := 0 to FieldDefs.Count - 1 do
+  begin
+    Declared := sqlite3_column_decltype(Stmt, FieldDefs[I].FieldNo - 1);
+    if Declared = nil then
+      Continue;
+    Base := DeclaredBase(Declared);
+    { SQLDB reads a NUMERIC or DECIMAL without places as a whole number; SQLite stores whatever
+      number it is given there, fractions included. }
+    if ((Base = 'NUMERIC') or (Base = 'DECIMAL')) and (Pos(',', Declared) = 0) and
+      (Pos('(', Declared) = 0) then
+      FieldDefs[I].DataType := ftFloat
+    { BIT and BOOL columns hold 0/1 like BOOLEAN ones; as text fields they would store 'True'. }
+    else if (Base = 'BIT') or (Base = 'BOOL') then
+    begin
+      FieldDefs[I].Size := 0;
+      FieldDefs[I].DataType := ftBoolean;
+    end;
+  end;
+end;
+
+{ Dates and times go to SQLite as ISO-8601 text, the form its own functions and other programs
+  write (SQLDB would store Julian day numbers). }
+function IsoDateTimeText(DataType: TFieldType; const Value: TDateTime): string;
+var
+  H, M, S, MS: Word;
+begin
+  case DataType of
+    ftDate: Result := FormatDateTime('yyyy"-"mm"-"dd', Value);
+    ftTime: Result := FormatDateTime('hh":"nn":"ss', Value);
+  else
+    Result := FormatDateTime('yyyy"-"mm"-"dd hh":"nn":"ss', Value);
+  end;
+  DecodeTime(Value, H, M, S, MS);
+  if (MS <> 0) and (DataType <> ftDate) then
+    Result := Result + FormatDateTime('"."zzz', Value);
+end;
+
+procedure TLiteConnection.Execute(cursor: TSQLCursor; atransaction: TSQLTransaction; AParams: TParams);
+var
+  Texts: TParams;
+  I: Integer;
+  P: TParam;
+begin
+  Texts := nil;
+  try
+    if AParams <> nil then
+      for I := 0 to AParams.Count - 1 do
+      begin
+        P := AParams[I];
+        if (P.DataType in [ftDate, ftTime, ftDateTime, ftTimeStamp]) and not P.IsNull then
+        begin
+          if Texts = nil then
+          begin
+            Texts := TParams.Create(TParam);
+            Texts.Assign(AParams);
+          end;
+          Texts[I].AsString := IsoDateTimeText(P.DataType, P.AsDateTime);
+        end;
+      end;
+    if Texts <> nil then
+      inherited Execute(cursor, atransaction, Texts)
+    else
+      inherited Execute(cursor, atransaction, AParams);
+  finally
+    Texts.Free;
+  end;
+end;
+
+{ Inserts the appended row with its columns quoted as SQLite quotes names (SQLDB's own statement
+  breaks on a quote inside a column name) and with positional parameters; a row without any
+  assigned column takes the table's defaults. Changes and deletions stay SQLDB's. }
+procedure TLiteConnection.ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind);
+var
+  Insert: TSQLQuery;
+  Names, Values: string;
+  I: Integer;
+  F: TField;
+  Used: TList;
+begin
+  if UpdateKind <> ukInsert then
+  begin
+    inherited ApplyRecUpdate(Query, UpdateKind);
+    Exit;
+  end;
+  Names := '';
+  Values := '';
+  Used := TList.Create;
+  Insert := TSQLQuery.Create(nil);
+  try
+    for I := 0 to Query.Fields.Count - 1 do
+    begin
+      F := Query.Fields[I];
+      if F.IsNull or F.ReadOnly or not (pfInUpdate in F.ProviderFlags) then
+        Continue;
+      if Used.Count > 0 then
+      begin
+        Names := Names + ',';
+        Values := Values + ',';
+      end;
+      Names := Names + LiteQuoted(F.FieldName);
+      Values := Values + ':p' + IntToStr(Used.Count);
+      Used.Add(F);
+    end;
+    Insert.DataBase := Self;
+    Insert.Transaction := Query.SQLTransaction;
+    if Used.Count = 0 then
+      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' default values'
+    else
+      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' (' + Names +
+        ') values (' + Values + ')';
+    for I := 0 to Used.Count - 1 do
+      Insert.Params[I].AssignFieldValue(TField(Used[I]), TField(Used[I]).Value);
+    Insert.ExecSQL;
+  finally
+    Insert.Free;
+    Used.Free;
   end;
 end;
 
