@@ -17,19 +17,14 @@ struct ColumnValues {
     std::string name, kind, first, second;  // values as the driver reads them ("null", "-")
 };
 
-// Runs the driver on one table; the result is the key of the kept row.
-std::string writeAndReadBack(const test::TempDir& dir, const fs::path& exe, const fs::path& db,
-                             const std::string& table, const std::vector<ColumnValues>& columns) {
+test::Run runDriver(const test::TempDir& dir, const fs::path& exe, const fs::path& db, const std::string& table,
+                    const std::vector<ColumnValues>& columns) {
     std::string spec;
     for (const auto& c : columns) spec += c.name + "\t" + c.kind + "\t" + c.first + "\t" + c.second + "\n";
     const fs::path file = dir / "columns.txt";
     test::writeBytes(file, utf8ToGb(spec));
-    const test::Run run = test::shell(dir, test::shellQuoted(exe.string()) + " " + test::shellQuoted(db.string()) +
-                                               " " + test::shellQuoted(utf8ToGb(table)) + " " +
-                                               test::shellQuoted(file.string()));
-    EXPECT_TRUE(run.status == 0 && run.out.find("done\n") != std::string::npos) << table << ":\n" << run.out;
-    const size_t key = run.out.find("key ");
-    return key == std::string::npos ? "" : run.out.substr(key + 4, run.out.find('\n', key) - key - 4);
+    return test::shell(dir, test::shellQuoted(exe.string()) + " " + test::shellQuoted(db.string()) + " " +
+                                test::shellQuoted(utf8ToGb(table)) + " " + test::shellQuoted(file.string()));
 }
 
 class EntityValues : public ::testing::Test {
@@ -42,8 +37,15 @@ protected:
         exe_ = test::buildDriver(dir_, "Values", "entity_values.lpr");
         ASSERT_TRUE(fs::exists(exe_));
     }
+    // Runs the driver on one table; the result is the key of the kept row.
     std::string run(const std::string& table, const std::vector<ColumnValues>& columns) {
-        return writeAndReadBack(dir_, exe_, db_, table, columns);
+        const test::Run r = runDriver(dir_, exe_, db_, table, columns);
+        EXPECT_TRUE(r.status == 0 && r.out.find("done\n") != std::string::npos) << table << ":\n" << r.out;
+        const size_t key = r.out.find("key ");
+        return key == std::string::npos ? "" : r.out.substr(key + 4, r.out.find('\n', key) - key - 4);
+    }
+    test::Run runFailing(const std::string& table, const std::vector<ColumnValues>& columns) {
+        return runDriver(dir_, exe_, db_, table, columns);
     }
     std::vector<std::string> rows(const std::string& sql) { return test::queryRows(db_, sql); }
 
@@ -91,6 +93,61 @@ TEST_F(EntityValues, EveryKindKeepsItsValue) {
     ASSERT_FALSE(valueKey.empty());
     EXPECT_EQ(rows("SELECT i32, i16, i64, money, price, plain, ratio, flag, d, dt, t, name, memo, data FROM Kinds WHERE ID=" + valueKey),
               std::vector<std::string>{"null|null|null|null|null|null|null|null|null|null|null|null|null|null"});
+}
+
+// Defaults the database declares: DEFAULT NULL is no default, SQL date literals are read whatever
+// the locale, expression defaults are left to the database, numbers are Pascal numbers.
+TEST_F(EntityValues, DeclaredDefaultsAreTheDatabases) {
+    build("CREATE TABLE Defaults (ID INTEGER PRIMARY KEY AUTOINCREMENT, note VARCHAR(20) DEFAULT NULL,"
+          " d DATE DEFAULT '2020-01-01', stamp DATETIME DEFAULT CURRENT_TIMESTAMP, b REAL DEFAULT .5,"
+          " c REAL DEFAULT -.25, e DOUBLE DEFAULT 1e3, active INTEGER NOT NULL DEFAULT true,"
+          " off BIT DEFAULT false, qty INT DEFAULT 7, label TEXT);"
+          "CREATE TABLE Untouched (ID INTEGER PRIMARY KEY AUTOINCREMENT, qty INT DEFAULT 3, note TEXT)");
+    const std::string key = run("Defaults", {{"label", "str", "x", "y"}});
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(rows("SELECT note, d, stamp >= datetime('now', '-1 hour'), b, c, e, active, off, qty, label"
+                   " FROM Defaults WHERE ID=" + key),
+              std::vector<std::string>{"null|2020-01-01|1|0.5|-0.25|1000.0|1|0|7|y"});
+    // Nothing assigned at all: the row takes the table's defaults.
+    const std::string untouched = run("Untouched", {{"note", "str", "-", "z"}});
+    EXPECT_EQ(rows("SELECT ID, qty, note FROM Untouched"), std::vector<std::string>{untouched + "|3|z"});
+}
+
+// Keys: a plain integer key drawn from the identifier generator starts above the rows already
+// there; INTEGER PRIMARY KEY DESC is no row id, so its key is drawn the same way.
+TEST_F(EntityValues, DrawnKeysStartAboveExistingRows) {
+    build("CREATE TABLE Plain (ID INT PRIMARY KEY, name TEXT);"
+          "INSERT INTO Plain VALUES (1, 'a'), (7, 'b');"
+          "CREATE TABLE DescKey (ID INTEGER PRIMARY KEY DESC, name TEXT);"
+          "INSERT INTO DescKey VALUES (41, 'a')");
+    EXPECT_EQ(run("Plain", {{"name", "str", "first", "second"}}), "8");
+    EXPECT_EQ(run("DescKey", {{"name", "str", "first", "second"}}), "42");
+    EXPECT_EQ(rows("SELECT ID, name FROM Plain ORDER BY ID"),
+              (std::vector<std::string>{"1|a", "7|b", "8|second"}));
+    EXPECT_EQ(rows("SELECT ID, name FROM DescKey ORDER BY ID"), (std::vector<std::string>{"41|a", "42|second"}));
+}
+
+// Names as users write them: Chinese table and column names, a quote inside a column name.
+TEST_F(EntityValues, NamesReachTheDatabase) {
+    build("CREATE TABLE 客户 (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 名称 VARCHAR(20), \"say \"\"hi\"\"\" TEXT);"
+          "CREATE TABLE \"Quote\"\"d\" (ID INT PRIMARY KEY, \"it\"\"s\" TEXT)");
+    const std::string key = run("客户", {{"名称", "str", "中文", "名称"}, {"say \"hi\"", "str", "a", "b"}});
+    EXPECT_EQ(rows("SELECT 编号, 名称, \"say \"\"hi\"\"\" FROM 客户"), std::vector<std::string>{key + "|名称|b"});
+    run("Quote\"d", {{"it\"s", "str", "a", "b"}});
+    EXPECT_EQ(rows("SELECT \"it\"\"s\" FROM \"Quote\"\"d\""), std::vector<std::string>{"b"});
+}
+
+// A number that does not fit its member is an error, never another number.
+TEST_F(EntityValues, NumbersOutsideTheRangeAreRefused) {
+    build("CREATE TABLE Ranges (ID INTEGER PRIMARY KEY AUTOINCREMENT, small SMALLINT, whole INT);"
+          "INSERT INTO Ranges (whole) VALUES (3000000000)");
+    const test::Run wide = runFailing("Ranges", {{"whole", "int", "3000000000", "1"}});
+    EXPECT_NE(wide.out.find("3000000000"), std::string::npos) << wide.out;
+    EXPECT_NE(wide.status, 0);
+    const test::Run small = runFailing("Ranges", {{"small", "int", "40000", "1"}});
+    EXPECT_NE(small.out.find("40000"), std::string::npos) << small.out;
+    EXPECT_EQ(rows("SELECT count(*) FROM Ranges"), std::vector<std::string>{"1"});
+    EXPECT_EQ(run("Ranges", {{"small", "int", "-32768", "32767"}, {"whole", "int", "-2147483648", "2147483647"}}), "2");
 }
 
 }  // namespace
