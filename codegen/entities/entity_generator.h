@@ -74,8 +74,4 @@ std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityU
 std::string fieldClassUnitText(const std::vector<EntityTable>& tables,
                                const EntityUnitSettings& settings, const GenerationWarn& warn);
 
-// The text of a default value as a Pascal expression for a field of the meta class, or empty when
-// the value is no literal of that type.
-std::string defaultValueCode(const std::string& metaClass, const std::string& value);
-
 }  // namespace wf
