@@ -814,16 +814,25 @@ begin
   end;
 end;
 
-{ The next identifier for a key column, from the object's own data source; <= 0 when none. }
+{ The next identifier for a key column, from the object's own data source; <= 0 when none. A
+  sequence begun now starts above the keys the table holds already. }
 function DrawOID(AObject: TPersistentObject; const APhysicalName: string): Int64;
 var
   Gen: TOIDGeneratorAbs;
+  M: TMetaField;
+  Floor: string;
 begin
   Gen := gOIDGeneratorFactory.CreateInstance;
   if Gen = nil then
-    Result := 0
-  else
-    Result := Gen.NewOID(APhysicalName, AObject.ConnName);
+  begin
+    Result := 0;
+    Exit;
+  end;
+  Floor := '';
+  M := AObject.GetMemberByPhysicalName(APhysicalName);
+  if (M <> nil) and (Trim(AObject.TableName) <> '') then
+    Floor := 'select max(' + M.FullPhysicalName + ') from ' + AObject.TableName;
+  Result := Gen.NewOID(APhysicalName, AObject.ConnName, Floor);
 end;
 
 { TADOInsertCriteria }

@@ -178,6 +178,8 @@ type
     procedure AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs); override;
     procedure Execute(cursor: TSQLCursor; atransaction: TSQLTransaction; AParams: TParams); override;
     procedure ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind); override;
+    procedure PrepareStatement(cursor: TSQLCursor; ATransaction: TSQLTransaction; buf: string;
+      AParams: TParams); override;
   end;
 
   { Reaches the table name SQLDB read from a data set's statement. }
@@ -197,6 +199,42 @@ const
   SUnsupportedProvider = 'Provider "%s" is not supported by this ADO layer (connection string: %s).';
   SNoDataSource = 'The connection string names no Data Source.';
   SNoTransaction = 'CommitTrans or RollbackTrans without BeginTrans.';
+
+{ Statement text and names are in the application's code page (GB2312); SQLite takes and gives
+  UTF-8. These two convert between them; text without any non-ASCII byte is the same in both. }
+function IsAscii(const S: string): Boolean;
+var
+  I: Integer;
+begin
+  Result := False;
+  for I := 1 to Length(S) do
+    if Ord(S[I]) > 127 then
+      Exit;
+  Result := True;
+end;
+
+function AppToUtf8(const S: string): string;
+var
+  U: UTF8String;
+begin
+  if IsAscii(S) then
+  begin
+    Result := S;
+    Exit;
+  end;
+  U := UTF8Encode(UnicodeString(S));
+  SetLength(Result, Length(U));
+  if Length(U) > 0 then
+    Move(U[1], Result[1], Length(U));
+end;
+
+function Utf8ToApp(const S: string): string;
+begin
+  if IsAscii(S) then
+    Result := S
+  else
+    Result := string(UTF8Decode(S));
+end;
 
 { A name in SQLite's double quotes, inner quotes doubled; a name already quoted stays. }
 function LiteQuoted(const Name: string): string;
@@ -230,11 +268,11 @@ begin
     KeyFields.Delimiter := ';';
     IndexFields.Delimiter := ';';
     { Column 5 of table_info is the column's place in the primary key, 0 outside it. }
-    TableInfo := stringsquery('PRAGMA ' + Db + 'table_info(' + LiteQuoted(TableName) + ');');
+    TableInfo := stringsquery(AppToUtf8('PRAGMA ' + Db + 'table_info(' + LiteQuoted(TableName) + ');'));
     for I := Low(TableInfo) to High(TableInfo) do
       if (High(TableInfo[I]) >= 5) and (TableInfo[I][5] >= '1') then
-        KeyFields.Add(TableInfo[I][1]);
-    IndexList := stringsquery('PRAGMA ' + Db + 'index_list(' + LiteQuoted(TableName) + ');');
+        KeyFields.Add(Utf8ToApp(TableInfo[I][1]));
+    IndexList := stringsquery(AppToUtf8('PRAGMA ' + Db + 'index_list(' + LiteQuoted(TableName) + ');'));
     for I := Low(IndexList) to High(IndexList) do
     begin
       if IndexList[I][2] = '1' then
@@ -244,7 +282,7 @@ begin
       IndexInfo := stringsquery('PRAGMA ' + Db + 'index_info(' + LiteQuoted(IndexList[I][1]) + ');');
       IndexFields.Clear;
       for J := Low(IndexInfo) to High(IndexInfo) do
-        IndexFields.Add(IndexInfo[J][2]);
+        IndexFields.Add(Utf8ToApp(IndexInfo[J][2]));
       Same := (KeyFields.Count > 0) and (IndexFields.Count = KeyFields.Count);
       for J := 0 to IndexFields.Count - 1 do
         Same := Same and (KeyFields.IndexOf(IndexFields[J]) >= 0);
@@ -253,7 +291,7 @@ begin
         Options := Options + [ixPrimary];
         KeyFields.Clear;
       end;
-      IndexDefs.Add(IndexList[I][1], IndexFields.DelimitedText, Options);
+      IndexDefs.Add(Utf8ToApp(IndexList[I][1]), IndexFields.DelimitedText, Options);
     end;
     { An INTEGER PRIMARY KEY column is the row id and has no index of its own. }
     if KeyFields.Count > 0 then
@@ -277,21 +315,45 @@ begin
   Result := Trim(Result);
 end;
 
+{ The key fields of the data set's table, as UpdateIndexDefs gave them. }
+function PrimaryKeyFields(FieldDefs: TFieldDefs): string;
+var
+  I: Integer;
+  IndexDefs: TIndexDefs;
+begin
+  Result := '';
+  if not (FieldDefs.Dataset is TSQLQuery) then
+    Exit;
+  IndexDefs := TSQLQuery(FieldDefs.Dataset).ServerIndexDefs;
+  for I := IndexDefs.Count - 1 downto 0 do
+    if ixPrimary in IndexDefs[I].Options then
+    begin
+      Result := IndexDefs[I].Fields;
+      Exit;
+    end;
+end;
+
 procedure TLiteConnection.AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs);
 var
   I: Integer;
   Stmt: psqlite3_stmt;
   Declared: PAnsiChar;
-  Base: string;
+  Base, Keys: string;
 begin
   inherited AddFieldDefs(cursor, FieldDefs);
   Stmt := TLiteCursorFields(cursor).FStatement;
+  Keys := PrimaryKeyFields(FieldDefs);
   for I := 0 to FieldDefs.Count - 1 do
   begin
+    FieldDefs[I].Name := Utf8ToApp(FieldDefs[I].Name);
     Declared := sqlite3_column_decltype(Stmt, FieldDefs[I].FieldNo - 1);
     if Declared = nil then
       Continue;
     Base := DeclaredBase(Declared);
+    { SQLDB compares the UTF-8 column name with the key: a key named in other characters is
+      recognised here as the row id it is. }
+    if (UpperCase(string(Declared)) = 'INTEGER') and SameText(FieldDefs[I].Name, Keys) then
+      FieldDefs[I].DataType := ftAutoInc;
     { SQLDB reads a NUMERIC or DECIMAL without places as a whole number; SQLite stores whatever
       number it is given there, fractions included. }
     if ((Base = 'NUMERIC') or (Base = 'DECIMAL')) and (Pos(',', Declared) = 0) and
@@ -403,6 +465,12 @@ begin
     Insert.Free;
     Used.Free;
   end;
+end;
+
+procedure TLiteConnection.PrepareStatement(cursor: TSQLCursor; ATransaction: TSQLTransaction;
+  buf: string; AParams: TParams);
+begin
+  inherited PrepareStatement(cursor, ATransaction, AppToUtf8(buf), AParams);
 end;
 
 function ConnStrValue(const ConnStr, Key: string): string;
@@ -749,9 +817,10 @@ procedure TCustomADODataSet.DoAfterOpen;
 var
   I: Integer;
 begin
+  { The database checks NOT NULL itself, and a column it fills from its default is no missing
+    value. The row id of an appended row comes back through SQLite's last insert id. }
   for I := 0 to Fields.Count - 1 do
-    if Fields[I].DataType = ftAutoInc then
-      Fields[I].ProviderFlags := Fields[I].ProviderFlags + [pfRefreshOnInsert];
+    Fields[I].Required := False;
   if FConnection <> nil then
     FConnection.StatementDone;
   inherited DoAfterOpen;

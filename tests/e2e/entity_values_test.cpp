@@ -116,15 +116,16 @@ TEST_F(EntityValues, DeclaredDefaultsAreTheDatabases) {
 // Keys: a plain integer key drawn from the identifier generator starts above the rows already
 // there; INTEGER PRIMARY KEY DESC is no row id, so its key is drawn the same way.
 TEST_F(EntityValues, DrawnKeysStartAboveExistingRows) {
-    build("CREATE TABLE Plain (ID INT PRIMARY KEY, name TEXT);"
+    // Sequences are kept per key column name, so each table here has its own.
+    build("CREATE TABLE Plain (PlainID INT PRIMARY KEY, name TEXT);"
           "INSERT INTO Plain VALUES (1, 'a'), (7, 'b');"
-          "CREATE TABLE DescKey (ID INTEGER PRIMARY KEY DESC, name TEXT);"
+          "CREATE TABLE DescKey (DescID INTEGER PRIMARY KEY DESC, name TEXT);"
           "INSERT INTO DescKey VALUES (41, 'a')");
     EXPECT_EQ(run("Plain", {{"name", "str", "first", "second"}}), "8");
     EXPECT_EQ(run("DescKey", {{"name", "str", "first", "second"}}), "42");
-    EXPECT_EQ(rows("SELECT ID, name FROM Plain ORDER BY ID"),
+    EXPECT_EQ(rows("SELECT PlainID, name FROM Plain ORDER BY PlainID"),
               (std::vector<std::string>{"1|a", "7|b", "8|second"}));
-    EXPECT_EQ(rows("SELECT ID, name FROM DescKey ORDER BY ID"), (std::vector<std::string>{"41|a", "42|second"}));
+    EXPECT_EQ(rows("SELECT DescID, name FROM DescKey ORDER BY DescID"), (std::vector<std::string>{"41|a", "42|second"}));
 }
 
 // Names as users write them: Chinese table and column names, a quote inside a column name.

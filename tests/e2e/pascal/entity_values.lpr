@@ -39,14 +39,16 @@ begin
   Inc(Failures);
 end;
 
+{ A table name without the quotes the runtime put around it. }
 function Bare(const Name: string): string;
-var
-  I: Integer;
 begin
-  Result := '';
-  for I := 1 to Length(Name) do
-    if not (Name[I] in ['[', ']', '"', '`']) then
-      Result := Result + Name[I];
+  Result := Name;
+  if (Length(Result) >= 2) and (Result[1] in ['[', '"', '`']) then
+  begin
+    Result := Copy(Result, 2, Length(Result) - 2);
+    if Name[1] = '"' then
+      Result := StringReplace(Result, '""', '"', [rfReplaceAll]);
+  end;
 end;
 
 function ClassOfTable(const ATable: string): string;
@@ -303,6 +305,8 @@ begin
     Fill(A, 1);
     if not A.Save then
       Fail('insert', A.LastError);
+    if Pos(',,', ',' + KeyText(A) + ',') > 0 then
+      Fail('insert', 'the key was not read back');
     WriteLn('key ', KeyText(A));
     Check(Cls, 'insert', A, 1);
 
