@@ -115,7 +115,7 @@ TEST_F(SQLiteReader, ReadsTablesViewsAndColumns) {
         {"Orders", "Total", "Total", "REAL", 0, 0, 0, true, false, false, false, true, "", "TDoubleF"},
         {"Order_Lines", "Order_ID", "Order ID", "INTEGER", 0, 0, 1, false, false, true, false, false, "", "TInt64F"},
         {"Order_Lines", "Line_\"No\"", "Line \"No\"", "INTEGER", 0, 0, 2, false, false, false, false, false, "", "TInt64F"},
-        {"Order_Lines", "数量", "数量", "DECIMAL", 10, 2, 0, true, false, false, false, false, "0", "TDoubleF"},
+        {"Order_Lines", "数量", "数量", "DECIMAL", 10, 2, 0, true, false, false, false, false, "0", "TCurrencyF"},
         {"Order_Lines", "Note", "Note", "VARCHAR", 40, 0, 0, true, false, false, false, false, "'none'", "TStringF"},
         {"Plain", "K", "K", "INTEGER", 0, 0, 1, false, true, false, false, false, "", "TInt64F"},
         {"Plain", "V", "V", "", 0, 0, 0, true, false, false, false, false, "", "TMetaField"},
