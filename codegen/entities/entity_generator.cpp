@@ -84,6 +84,12 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
 
 namespace {
 
+std::size_t keyColumns(const EntityTable& t) {
+    std::size_t n = 0;
+    for (const auto& f : t.Fields) n += f.IsPrimaryKey ? 1 : 0;
+    return n;
+}
+
 void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f,
                       const std::string& member, const GenerationWarn& warn) {
     const auto add = [&body](std::string line) { body.push_back(std::move(line)); };
@@ -118,7 +124,10 @@ void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f
     if (f.Scale != 0) add(fmt::format("    PhysicalScale := {};", f.Scale));
     if (def.kind != DefaultKind::None) add("    PhysicalDefaultExist := True;");
     if (f.IsComputed) add("    ReadOnly := True;");
-    if (f.IsPrimaryKey && !f.IsGuid && !f.IsAutoIncrement && isOneOf(f.BaseClassName, {"TInt64F", "TInt32F"}))
+    // Only a key of one column is drawn from the identifier generator: the columns of a composite
+    // key (an order line's order and line number) are the user's values.
+    if (f.IsPrimaryKey && !f.IsGuid && !f.IsAutoIncrement && isOneOf(f.BaseClassName, {"TInt64F", "TInt32F"}) &&
+        keyColumns(t) == 1)
         add("    SetPrimaryKeyCreateWay(CreateByOID);");
     add("  end;");
 }
@@ -145,6 +154,9 @@ void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
     ctor->SetName("Create");
     ctor->Kind = mkConstructor;
     ctor->Visibility = cvPublic;
+    // The runtime's constructors are virtual: an entity made through its class reference
+    // (GetPersistentObjectClassType) must run this one to get its members.
+    ctor->Directives = mdOverride;
     ctor->Body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
 
     for (std::size_t i = 0; i < t.Fields.size(); ++i) {
@@ -391,6 +403,7 @@ std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const Ent
             ctor->SetName("Create");
             ctor->Kind = mkConstructor;
             ctor->Visibility = cvPublic;
+            ctor->Directives = mdOverride;
             ctor->AddParam("AOwner", "TPersistentObject");
             ctor->Body = {"begin", "  inherited Create(AOwner);", "end;"};
         }

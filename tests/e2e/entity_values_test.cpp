@@ -151,5 +151,29 @@ TEST_F(EntityValues, NumbersOutsideTheRangeAreRefused) {
     EXPECT_EQ(run("Ranges", {{"small", "int", "-32768", "32767"}, {"whole", "int", "-2147483648", "2147483647"}}), "2");
 }
 
+// Generated classes: composite keys keep the user's values (no identifier generator), money
+// columns are exact Currency members, and the driver creates every entity through its class
+// reference, which runs the generated constructor.
+TEST_F(EntityValues, GeneratedClassesKeepKeysAndMoney) {
+    build("CREATE TABLE OrderLine (OrderID INT NOT NULL, LineNo INT NOT NULL, Amount DECIMAL(10,2),"
+          " Rate NUMERIC(18,4), Ratio DECIMAL(18,6), PRIMARY KEY (OrderID, LineNo));"
+          "CREATE TABLE Link (Left_ID INT NOT NULL, Right_ID INT NOT NULL, PRIMARY KEY (Left_ID, Right_ID))");
+    EXPECT_EQ(run("OrderLine", {{"OrderID", "int", "5", "-"}, {"LineNo", "int", "1", "-"},
+                                {"Amount", "dec", "16.75", "12345678.91"}, {"Rate", "dec", "0.0001", "-0.5"},
+                                {"Ratio", "float", "0.000001", "2.5"}}),
+              "5,1");
+    EXPECT_EQ(run("Link", {{"Left_ID", "int", "3", "-"}, {"Right_ID", "int", "9", "-"}}), "3,9");
+    // A key column left empty is the user's to fill: no number is made up for it.
+    const test::Run partial = runFailing("OrderLine", {{"OrderID", "int", "6", "-"}, {"Amount", "dec", "1", "-"}});
+    EXPECT_NE(partial.status, 0) << partial.out;
+    EXPECT_EQ(rows("SELECT * FROM OrderLine"), std::vector<std::string>{"5|1|12345678.91|-0.5|2.5"});
+    EXPECT_EQ(rows("SELECT * FROM Link"), std::vector<std::string>{"3|9"});
+    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE name = 'Seq_Maker'"), std::vector<std::string>{"0"});
+    const std::string properties = test::readBytes(dir_ / "src" / "DB_Properties.pas");
+    EXPECT_NE(properties.find("TOrderLine_Amount=class(TCurrencyF)"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("TOrderLine_Rate=class(TCurrencyF)"), std::string::npos);
+    EXPECT_NE(properties.find("TOrderLine_Ratio=class(TDoubleF)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wf

@@ -207,11 +207,15 @@ begin
     Fail('column', AName);
 end;
 
+{ Through the class reference, as generated forms do: only the entity's own constructor, run
+  through the runtime's virtual one, gives it its members. }
 function NewEntity(const AClass: string): TPersistentObject;
 begin
-  Result := CreatePersistentObjectByClassName(AClass);
-  if Result = nil then
+  if GetPersistentObjectClassType(AClass) = nil then
     Fail('create', AClass);
+  Result := GetPersistentObjectClassType(AClass).Create;
+  if Result.MemberCount = 0 then
+    Fail('create', AClass + ' has no members');
 end;
 
 procedure Fill(AObject: TPersistentObject; Which: Integer);

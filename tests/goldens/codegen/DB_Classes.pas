@@ -47,7 +47,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TAllTypes; reintroduce;
   published
@@ -107,7 +107,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TOrderLine; reintroduce;
   published
@@ -130,7 +130,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TRegion; reintroduce;
   published
@@ -151,7 +151,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TU8BA2U5355_U660EU7EC6; reintroduce;
   published
@@ -174,7 +174,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TStatus; reintroduce;
   published
@@ -669,7 +669,6 @@ begin
     PhysicalSize := 4;
     PhysicalLength := 4;
     PhysicalType := 'int';
-    SetPrimaryKeyCreateWay(CreateByOID);
   end;
 
   FPrimaryKeyMembers.Add(FLineNo);
