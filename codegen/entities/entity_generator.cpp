@@ -1,6 +1,7 @@
 #include "codegen/entities/entity_generator.h"
 
 #include "codegen/entities/default_value_code.h"
+#include "codegen/entities/writable_tables.h"
 
 #include <fmt/format.h>
 
@@ -296,8 +297,10 @@ const TStrings kRegisterDBPoolBody = {
 
 }  // namespace
 
-std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+std::string entityUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
                            const GenerationWarn& warn) {
+    if (input.empty()) throw GenerationError(kNoTables);
+    const std::vector<EntityTable> tables = writableTables(input, warn);
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     const std::string& conn = names.connIdent;
@@ -383,8 +386,11 @@ std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityU
     return generateUnitText(unit);
 }
 
-std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+std::string fieldClassUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
                                const GenerationWarn& warn) {
+    if (input.empty()) throw GenerationError(kNoTables);
+    // The entity unit reports what was left out or replaced; both units leave out the same.
+    const std::vector<EntityTable> tables = writableTables(input, {});
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     TUnitDef unit;

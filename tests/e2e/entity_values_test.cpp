@@ -34,7 +34,7 @@ protected:
         db_ = dir_ / "values.db";
         test::execSql(db_, script);
         test::addSQLiteProject(dir_, db_, "Values_DB", "Values");
-        exe_ = test::buildDriver(dir_, "Values", "entity_values.lpr");
+        exe_ = test::buildDriver(dir_, "Values", "entity_values.lpr", &generated_);
         ASSERT_TRUE(fs::exists(exe_));
     }
     // Runs the driver on one table; the result is the key of the kept row.
@@ -51,6 +51,7 @@ protected:
 
     test::TempDir dir_;
     fs::path db_, exe_;
+    std::string generated_;
 };
 
 const std::string kLongText(5000, 'x');
@@ -136,6 +137,16 @@ TEST_F(EntityValues, NamesReachTheDatabase) {
     EXPECT_EQ(rows("SELECT 编号, 名称, \"say \"\"hi\"\"\" FROM 客户"), std::vector<std::string>{key + "|名称|b"});
     run("Quote\"d", {{"it\"s", "str", "a", "b"}});
     EXPECT_EQ(rows("SELECT \"it\"\"s\" FROM \"Quote\"\"d\""), std::vector<std::string>{"b"});
+}
+
+// A name GB2312 cannot hold costs only its own table or column, with a warning naming it.
+TEST_F(EntityValues, NamesOutsideGb2312CostOnlyThemselves) {
+    build("CREATE TABLE \"Straße\" (ID INTEGER PRIMARY KEY, x TEXT);"
+          "CREATE TABLE Good (ID INTEGER PRIMARY KEY AUTOINCREMENT, \"Größe\" INT, name TEXT)");
+    EXPECT_NE(generated_.find("Straße"), std::string::npos) << generated_;
+    EXPECT_NE(generated_.find("\"ö\""), std::string::npos) << generated_;
+    const std::string key = run("Good", {{"name", "str", "a", "b"}});
+    EXPECT_EQ(rows("SELECT ID, \"Größe\", name FROM Good"), std::vector<std::string>{key + "|null|b"});
 }
 
 // A number that does not fit its member is an error, never another number.

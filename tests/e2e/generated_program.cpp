@@ -40,9 +40,11 @@ void addSQLiteProject(const TempDir& dir, const fs::path& db, const std::string&
     ASSERT_EQ(add.status, 0) << add.out;
 }
 
-fs::path buildDriver(const TempDir& dir, const std::string& project, const std::string& driver) {
+fs::path buildDriver(const TempDir& dir, const std::string& project, const std::string& driver,
+                     std::string* generated) {
     const Run gen = cli(dir, "generate " + project + " --out " + shellQuoted((dir / "src").string()) + " --what entities");
     EXPECT_EQ(gen.status, 0) << gen.out;
+    if (generated) *generated = gen.out;
     const fs::path root = sourceDir();
     fs::create_directories(dir / "units");
     const fs::path exe = dir / fs::path(driver).stem();

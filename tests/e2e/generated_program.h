@@ -24,8 +24,10 @@ void addSQLiteProject(const TempDir& dir, const std::filesystem::path& db, const
                       const std::string& project);
 
 // Generates the project's entity units into dir/src and compiles the driver program (a file name
-// in tests/e2e/pascal) with them; the result is the executable.
-std::filesystem::path buildDriver(const TempDir& dir, const std::string& project, const std::string& driver);
+// in tests/e2e/pascal) with them; the result is the executable. generated receives what the
+// command line printed.
+std::filesystem::path buildDriver(const TempDir& dir, const std::string& project, const std::string& driver,
+                                  std::string* generated = nullptr);
 
 void execSql(const std::filesystem::path& db, const std::string& sql);
 

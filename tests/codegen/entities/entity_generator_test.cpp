@@ -50,6 +50,38 @@ TEST(EntityGenerator, RenamesBadDefaultsAndIncompleteLookupsAreReported) {
     EXPECT_EQ(warnings.size(), std::size(expected));
 }
 
+// One name GB2312 cannot hold costs only its own table or field; text gets "?" in its place.
+TEST(EntityGenerator, NamesOutsideGb2312AreLeftOutTextIsReplaced) {
+    auto tables = test::entityFixture();
+    tables.resize(2);
+    EntityTable street;
+    street.TableName = "Straße";
+    street.TableClassName = "TStraße";
+    street.Fields = {test::field("ID", "TInt32F", "int")};
+    tables.insert(tables.begin() + 1, street);
+    tables[0].Fields.push_back(test::field("Größe", "TInt32F", "int"));
+    tables[0].Fields[1].BizName = "Maße ok";
+    std::vector<std::string> warnings;
+    const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+    const std::string entities = entityUnitText(tables, test::entitySettings(), warn);
+    const std::string fields = fieldClassUnitText(tables, test::entitySettings(), {});
+    for (const std::string& text : {entities, fields}) {
+        EXPECT_FALSE(contains(text, "Stra")) << text;
+        EXPECT_FALSE(contains(text, "Gr")) << text;
+        EXPECT_TRUE(isGbEncodable(text));
+    }
+    EXPECT_TRUE(contains(entities, "TOrderLine")) << "the other tables are generated";
+    EXPECT_TRUE(contains(entities, "BizName := 'Ma?e ok';"));
+    const char* expected[] = {"表 Straße 的名称含有 GB2312 无法表示的字符 \"ß\"",
+                              "字段 AllTypes.Größe 的名称含有 GB2312 无法表示的字符 \"ö\"",
+                              "字段 AllTypes.AnyValue 的业务名称 含有 GB2312 无法表示的字符 \"ß\""};
+    for (const char* part : expected) {
+        bool found = false;
+        for (const auto& w : warnings) found = found || contains(w, part);
+        EXPECT_TRUE(found) << part;
+    }
+}
+
 TEST(EntityGenerator, ReadOnlyFieldsMatchWholeNames) {
     const std::string text = entityUnitText(test::entityFixture(), test::entitySettings(), {});
     EXPECT_TRUE(contains(text, "    property Amount: TOrderLine_Amount read FAmount write FAmount;"));
