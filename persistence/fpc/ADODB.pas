@@ -356,8 +356,7 @@ begin
       FieldDefs[I].DataType := ftAutoInc;
     { SQLDB reads a NUMERIC or DECIMAL without places as a whole number; SQLite stores whatever
       number it is given there, fractions included. }
-    if ((Base = 'NUMERIC') or (Base = 'DECIMAL')) and (Pos(',', Declared) = 0) and
-      (Pos('(', Declared) = 0) then
+    if ((Base = 'NUMERIC') or (Base = 'DECIMAL')) and (Pos('(', Declared) = 0) then
       FieldDefs[I].DataType := ftFloat
     { BIT and BOOL columns hold 0/1 like BOOLEAN ones; as text fields they would store 'True'. }
     else if (Base = 'BIT') or (Base = 'BOOL') then
