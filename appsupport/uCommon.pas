@@ -39,6 +39,8 @@ const
 
 type
   TCommonErrorEvent = procedure(Sender: TObject; const AMessage: string) of object;
+  { The application's own check of an operator and password, called by the login form. }
+  TLogonCheck = function(const AOperator, APassword: string): Boolean;
 
   TCommon = class(TObject)
   private
@@ -80,6 +82,10 @@ type
     { Reads the login information back. False when no operator is stored or the stored password
       cannot be unscrambled; the fields keep their values then. }
     function LoadLoginInfo: Boolean;
+    { The login form's check: an empty operator is refused; otherwise LogonCheck decides, which
+      the application sets to its own check of the operator and password. Without one every
+      named operator logs on. }
+    function CheckLogon(const AOperator, APassword: string): Boolean;
     { With IsCur the database's own time (statement of the connection's kind), which also sets
       the stored difference; otherwise the local time plus that difference, in whole seconds. }
     function GetCurDBSvrDatetime(IsCur: Boolean = False): TDateTime;
@@ -107,6 +113,7 @@ type
 
 var
   Common: TCommon = nil;
+  LogonCheck: TLogonCheck = nil;
   AppPath: string;
   SetupIni: string;
 
@@ -320,6 +327,13 @@ begin
     on E: Exception do
       FLastError := E.Message;
   end;
+end;
+
+function TCommon.CheckLogon(const AOperator, APassword: string): Boolean;
+begin
+  Result := Trim(AOperator) <> '';
+  if Result and Assigned(LogonCheck) then
+    Result := LogonCheck(AOperator, APassword);
 end;
 
 function TCommon.LoadLoginInfo: Boolean;

@@ -289,6 +289,8 @@ type
   TIntegerF = class(TNumericF)
   protected
     function ClampDefault(const Value: Extended): Extended; override;
+    { A number outside Min..Max raises ERangeError: it is never stored as another number. }
+    procedure StoreValue(const Value: Variant); override;
   public
     class function Max: Extended; virtual; abstract;
     class function Min: Extended; virtual; abstract;
@@ -868,6 +870,7 @@ uses
 
 const
   SValueEmpty = '%s 的值不能为空.';
+  SValueOutOfRange = '%s 的值 %s 超出范围 (%s..%s).';
   SAutoIncAssign = '自增属性不能赋值.';
   SObjectDeleted = '对象已被删除.';
   SDataMissing = '数据不存在或已被删除.';
@@ -890,6 +893,17 @@ begin
     Result := 0
   else
     Result := V;
+end;
+
+{ False when the value is no number. }
+function TryVarToExtended(const V: Variant; var N: Extended): Boolean;
+begin
+  Result := True;
+  try
+    N := V;
+  except
+    Result := False;
+  end;
 end;
 
 function VarToInt64(const V: Variant): Int64;
@@ -1649,6 +1663,29 @@ begin
     Result := Max;
   if Result < Min then
     Result := Min;
+end;
+
+procedure TIntegerF.StoreValue(const Value: Variant);
+var
+  N: Extended;
+  Name: string;
+begin
+  { Any whole number of the variant's own kinds fits a 64-bit member. }
+  if (Self is TInt64F) and (VarType(Value) in [varShortInt, varSmallint, varInteger, varInt64,
+    varByte, varWord, varLongWord]) then
+  begin
+    inherited StoreValue(Value);
+    Exit;
+  end;
+  if not IsBlank(Value) and TryVarToExtended(Value, N) and ((N > Max) or (N < Min)) then
+  begin
+    Name := BizName;
+    if Name = '' then
+      Name := PhysicalName;
+    raise ERangeError.CreateFmt(SValueOutOfRange,
+      [Name, VarToStr(Value), FloatToStr(Min), FloatToStr(Max)]);
+  end;
+  inherited StoreValue(Value);
 end;
 
 class function TByteF.Max: Extended; begin Result := 255; end;

@@ -28,9 +28,12 @@ type
     FIncSeed: Integer;
     FCriticalSection: TCriticalSection;
     FPoolName: string;
+    FFloorSQL: string;
   protected
     { The connection pool the current request draws from. }
     property PoolName: string read FPoolName;
+    { The statement of the current request that gives the largest key already in use. }
+    property FloorSQL: string read FFloorSQL;
     { The hash key of a sequence key in a pool: keys of different databases never share a block. }
     function RangeKey(const AKey: string): string;
     { Fills one key's next number as the block rules say; -1 or 0 when everything failed. }
@@ -47,6 +50,9 @@ type
     { The next number of AKey from the sequence table of the data source APoolName, so that an
       object's key always comes from its own database. }
     function NewOID(const AKey, APoolName: string): Int64; overload; virtual;
+    { The same; AFloorSQL selects the largest key the table holds already, and a sequence entry
+      created for AKey starts above it. }
+    function NewOID(const AKey, APoolName, AFloorSQL: string): Int64; overload; virtual;
     property HashTable: THashTableInt64 read FHashTable;
     property IncSeed: Integer read FIncSeed write FIncSeed;
   end;
@@ -174,12 +180,19 @@ end;
 
 function TOIDGeneratorAbs.NewOID(const AKey, APoolName: string): Int64;
 begin
+  Result := NewOID(AKey, APoolName, '');
+end;
+
+function TOIDGeneratorAbs.NewOID(const AKey, APoolName, AFloorSQL: string): Int64;
+begin
   Lock;
   try
     FPoolName := APoolName;
+    FFloorSQL := AFloorSQL;
     Result := NextFromRanges(AKey);
   finally
     FPoolName := '';
+    FFloorSQL := '';
     Unlock;
   end;
 end;

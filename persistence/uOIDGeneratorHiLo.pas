@@ -36,6 +36,8 @@ type
     { True when the table exists or was created. }
     function CreateSequenceTable: Boolean; virtual;
     function InsertKey(const AKey: string; ANumber, AMaximum, AMinimum: Integer): Boolean; virtual;
+    { The largest key FloorSQL finds, 0 without one. }
+    function KeyFloor: Int64; virtual;
     { The statement that creates the sequence table. }
     function CreateTableSQL: string;
     function GetSeqMakerTableName: string;
@@ -278,10 +280,40 @@ begin
   end;
 end;
 
+function TMsSqlOIDGeneratorHiLo.KeyFloor: Int64;
+var
+  C: TADOConnection;
+  Q: TADOQuery;
+begin
+  Result := 0;
+  if Trim(FloorSQL) = '' then
+    Exit;
+  C := GetConnection;
+  if C = nil then
+    Exit;
+  Q := GetADODst;
+  try
+    try
+      Q.Close;
+      Q.Connection := C;
+      Q.SQL.Text := FloorSQL;
+      Q.Open;
+      if not Q.IsEmpty and not Q.Fields[0].IsNull then
+        Result := Q.Fields[0].Value;
+    except
+      Result := 0;
+    end;
+  finally
+    Q.Close;
+    Q.Connection := nil;
+    ReturnConnection(C);
+  end;
+end;
+
 function TMsSqlOIDGeneratorHiLo.NextFromRanges(const AKey: string): Int64;
 var
   Key: string;
-  Low, High: Int64;
+  Low, High, Start: Int64;
   Found: Boolean;
 begin
   Key := RangeKey(AKey);
@@ -295,8 +327,15 @@ begin
     Result := Low;
     Exit;
   end;
+  { A new entry starts above the keys the table holds already, so that the first number drawn
+    does not collide with rows written before. }
   if not Found then
-    Found := CreateSequenceTable and InsertKey(AKey, 1, 0, 0) and GetOIDRange(AKey, Low, High);
+  begin
+    Start := KeyFloor;
+    if Start < 1 then
+      Start := 1;
+    Found := CreateSequenceTable and InsertKey(AKey, Start, 0, 0) and GetOIDRange(AKey, Low, High);
+  end;
   if Found then
   begin
     { A new entry hides an older, used-up one of the same key. }

@@ -367,7 +367,13 @@ begin
     Exit;
   if AMember is TBlobF then
   begin
-    if AValueType = vtOriginal then
+    { An empty blob is the runtime's Null, and the column takes NULL. }
+    if (AValueType <> vtOriginal) and AMember.IsNull then
+    begin
+      AParameter.Value := Null;
+      AParameter.DataType := ftBlob;
+    end
+    else if AValueType = vtOriginal then
       LoadParamBytes(AParameter, StreamBytes(TBlobF(AMember).OriginalStream))
     else
       LoadParamBytes(AParameter, TBlobF(AMember).Bytes);
@@ -402,12 +408,23 @@ begin
     V := FStatement.ParamValue(AParameter.Name)
   else
     V := AMember.Value;
-  if (AValueType <> vtOriginal) and VarIsNull(V) and not AMember.IsNull then
+  { A member set to Null stays Null here, not its class's built-in default. }
+  if (AValueType <> vtOriginal) and VarIsNull(V) and not VarIsEmpty(AMember.RawValue) and
+    not VarIsNull(AMember.RawValue) then
     V := AMember.Value;
   if VarIsEmpty(V) or VarIsNull(V) then
     AParameter.Value := Null
   else
+  begin
     AParameter.Value := V;
+    { The column's kind, not the variant's: a date column is written as a date. }
+    if AMember is TDateF then
+      AParameter.DataType := ftDate
+    else if AMember is TTimeF then
+      AParameter.DataType := ftTime
+    else if AMember is TDateTimeF then
+      AParameter.DataType := ftDateTime;
+  end;
 end;
 
 procedure TPersistentCriteria.BindParameters(AParams: TParameters);
@@ -797,16 +814,25 @@ begin
   end;
 end;
 
-{ The next identifier for a key column, from the object's own data source; <= 0 when none. }
+{ The next identifier for a key column, from the object's own data source; <= 0 when none. A
+  sequence begun now starts above the keys the table holds already. }
 function DrawOID(AObject: TPersistentObject; const APhysicalName: string): Int64;
 var
   Gen: TOIDGeneratorAbs;
+  M: TMetaField;
+  Floor: string;
 begin
   Gen := gOIDGeneratorFactory.CreateInstance;
   if Gen = nil then
-    Result := 0
-  else
-    Result := Gen.NewOID(APhysicalName, AObject.ConnName);
+  begin
+    Result := 0;
+    Exit;
+  end;
+  Floor := '';
+  M := AObject.GetMemberByPhysicalName(APhysicalName);
+  if (M <> nil) and (Trim(AObject.TableName) <> '') then
+    Floor := 'select max(' + M.FullPhysicalName + ') from ' + AObject.TableName;
+  Result := Gen.NewOID(APhysicalName, AObject.ConnName, Floor);
 end;
 
 { TADOInsertCriteria }
@@ -1037,6 +1063,9 @@ begin
               S.Free;
             end;
           end
+          else if IsBlankValue(M.RawValue) then
+            { An explicit Null stays Null, never the member class's built-in default. }
+            Continue
           else if F.IsNull and not F.ReadOnly then
           begin
             if M is TBinaryF then

@@ -83,7 +83,7 @@ std::string TFieldProperty::FieldClassName() const {
 }
 
 std::string TFieldProperty::BaseClassName() const {
-    return baseClassName_.empty() ? DataTypeMap().DataTypeToMetaField(DataType) : baseClassName_;
+    return baseClassName_.empty() ? DataTypeMap().DataTypeToMetaField(DataType, Length, Scale) : baseClassName_;
 }
 
 // With a table the lookup flags follow the table's lookup class settings; alone, the stored flag.

@@ -96,7 +96,7 @@ void TTableProperty::LoadPropertyPersist() {
         field->EnumValues.clear();
         field->SetEnumKind(EnumKindNotSet);
         field->SetFieldClassName(DefaultFieldClassName(TableName(), field->Name()));
-        field->SetBaseClassName(DataTypeMap().DataTypeToMetaField(field->DataType));
+        field->SetBaseClassName(DataTypeMap().DataTypeToMetaField(field->DataType, field->Length, field->Scale));
         field->IsLazyLoad = sameText(field->BaseClassName(), "TBlobF");
     }
 }

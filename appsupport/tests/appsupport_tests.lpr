@@ -12,7 +12,8 @@ uses
   settings_test in 'settings_test.pas',
   input_base_test in 'input_base_test.pas',
   report_test in 'report_test.pas',
-  export_test in 'export_test.pas';
+  export_test in 'export_test.pas',
+  misc_test in 'misc_test.pas';
 
 type
   TCountingListener = class(TInterfacedObject, ITestListener)

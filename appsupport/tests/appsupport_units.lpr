@@ -8,7 +8,8 @@ uses
   {$IFDEF UNIX}cthreads,{$ENDIF}
   Interfaces, uCommon, uGuiIni, uLoginScramble, uStartupEntry, uFileStreamStore, uReportSetup,
   uRptLayout, uGridReportLayout, uBiff4Writer, GridUtils, uExportToExcel, untInProcess,
-  untInputBase, untMDIChildBase, untBrowseInputBase, untAppBase, untPrintSetup, p_DBGrd;
+  untInputBase, untMDIChildBase, untBrowseInputBase, untAppBase, untPrintSetup, p_DBGrd,
+  untAdoConEd, untSelectDbTypeDlg, untCheckUpdate, uAutoCheckNewVersion, UpgradeWithDB, VariantUtils;
 
 begin
 end.

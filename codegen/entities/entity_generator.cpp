@@ -1,5 +1,8 @@
 #include "codegen/entities/entity_generator.h"
 
+#include "codegen/entities/default_value_code.h"
+#include "codegen/entities/writable_tables.h"
+
 #include <fmt/format.h>
 
 #include "codegen/writer/code_generator.h"
@@ -33,49 +36,6 @@ std::string effectiveBizName(const EntityField& f) {
     return f.Name;
 }
 
-bool isNumberLiteral(std::string v) {
-    // SQL Server keeps defaults in parentheses, such as ((0)); they are harmless in Pascal too.
-    while (v.size() >= 2 && v.front() == '(' && v.back() == ')') v = trimmed(v.substr(1, v.size() - 2));
-    if (sameText(v, "True") || sameText(v, "False")) return true;
-    std::size_t i = 0;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
-        return i - start;
-    };
-    std::size_t count = digits();
-    if (i < v.size() && v[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) return false;
-    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
-        ++i;
-        if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == v.size();
-}
-
-// The text of a quoted default: databases report string defaults as SQL literals with their
-// quotes doubled ('O''Brien'), which must not be doubled a second time.
-std::string sqlStringContent(const std::string& quoted) {
-    const std::string inner = quoted.substr(1, quoted.size() - 2);
-    std::string text;
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-        if (inner[i] != '\'') {
-            text += inner[i];
-        } else if (i + 1 < inner.size() && inner[i + 1] == '\'') {
-            text += '\'';
-            ++i;
-        } else {
-            return inner;  // a lone quote: not a literal, keep the text as it is
-        }
-    }
-    return text;
-}
-
 bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (sameText(name, n)) return true;
@@ -83,16 +43,6 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }
 
 }  // namespace
-
-std::string defaultValueCode(const std::string& metaClass, const std::string& value) {
-    std::string v = value;
-    if (v.size() > 1 && v.front() == '\'' && v.back() == '\'') v = sqlStringContent(v);
-    if (isOneOf(metaClass, {"TStringF", "TBinaryF", "TTextF"})) return "'" + pascalStringBody(v) + "'";
-    if (sameText(metaClass, "TDateTimeF")) return "StrToDateTimeDef('" + pascalStringBody(v) + "',Now)";
-    if (sameText(metaClass, "TDateF")) return "StrToDateDef('" + pascalStringBody(v) + "',Date)";
-    if (sameText(metaClass, "TTimeF")) return "StrToTimeDef('" + pascalStringBody(v) + "',Time)";
-    return isNumberLiteral(trimmed(v)) ? v : std::string();
-}
 
 EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
                                const EntityUnitSettings& settings, const GenerationWarn& warn) {
@@ -122,7 +72,7 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
     }
     // Inside a class a member hides any outer name the class's own code uses (its class, the
     // field classes, the unit's routines and variables), so members may take none of them.
-    for (const char* n : {"StrToDateTimeDef", "StrToDateDef", "StrToTimeDef", "CreateByOID"})
+    for (const char* n : {"EncodeDate", "EncodeTime", "CreateByOID"})
         unitScope.reserve(n);
     for (const auto& t : tables) {
         PascalIdentifierResolver members = unitScope.innerScope(true);
@@ -134,6 +84,12 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
 }
 
 namespace {
+
+std::size_t keyColumns(const EntityTable& t) {
+    std::size_t n = 0;
+    for (const auto& f : t.Fields) n += f.IsPrimaryKey ? 1 : 0;
+    return n;
+}
 
 void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f,
                       const std::string& member, const GenerationWarn& warn) {
@@ -150,13 +106,13 @@ void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f
     if (f.IsAutoIncrement) add("    IsAutoIncrement := True;");
     if (f.IsGuid) add("    IsGUID := True;");
     if (f.IsPrimaryKey || f.IsIndex) add("    IsIndex := True;");
-    if (!f.DefaultValue.empty()) {
-        const std::string code = defaultValueCode(f.BaseClassName, f.DefaultValue);
-        if (!code.empty()) add("    DefaultValue:=" + code + ";");
-        else if (warn)
-            warn(fmt::format("字段 {}.{} 的默认值 {} 不是 {} 类型的常量, 已略去", t.TableName, f.Name,
-                             f.DefaultValue, f.BaseClassName));
-    }
+    // A default the database computes (CURRENT_TIMESTAMP) is left to it: the member gets none and
+    // an unassigned member is not written.
+    const DefaultValueCode def = defaultValueCode(f.BaseClassName, f.DefaultValue);
+    if (def.kind == DefaultKind::Literal) add("    DefaultValue:=" + def.code + ";");
+    if (def.kind == DefaultKind::Invalid && warn)
+        warn(fmt::format("字段 {}.{} 的默认值 {} 不是 {} 类型的常量, 已略去", t.TableName, f.Name, f.DefaultValue,
+                         f.BaseClassName));
     if (f.IsLazyLoad) add("    IsLazyLoad := True;  //如果字段不需要延迟加载,请设为 False");
     if (f.IsLookupKey) add("    IsLookupKey := True;");
     if (f.IsLookupValue) add("    IsLookupValue := True;");
@@ -167,9 +123,12 @@ void addMetadataBlock(TStrings& body, const EntityTable& t, const EntityField& f
     add(fmt::format("    PhysicalLength := {};", f.Length));
     add("    PhysicalType := '" + pascalStringBody(f.DataType) + "';");
     if (f.Scale != 0) add(fmt::format("    PhysicalScale := {};", f.Scale));
-    if (!trimmed(f.DefaultValue).empty()) add("    PhysicalDefaultExist := True;");
+    if (def.kind != DefaultKind::None) add("    PhysicalDefaultExist := True;");
     if (f.IsComputed) add("    ReadOnly := True;");
-    if (f.IsPrimaryKey && !f.IsGuid && !f.IsAutoIncrement && isOneOf(f.BaseClassName, {"TInt64F", "TInt32F"}))
+    // Only a key of one column is drawn from the identifier generator: the columns of a composite
+    // key (an order line's order and line number) are the user's values.
+    if (f.IsPrimaryKey && !f.IsGuid && !f.IsAutoIncrement && isOneOf(f.BaseClassName, {"TInt64F", "TInt32F"}) &&
+        keyColumns(t) == 1)
         add("    SetPrimaryKeyCreateWay(CreateByOID);");
     add("  end;");
 }
@@ -196,6 +155,9 @@ void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
     ctor->SetName("Create");
     ctor->Kind = mkConstructor;
     ctor->Visibility = cvPublic;
+    // The runtime's constructors are virtual: an entity made through its class reference
+    // (GetPersistentObjectClassType) must run this one to get its members.
+    ctor->Directives = mdOverride;
     ctor->Body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
 
     for (std::size_t i = 0; i < t.Fields.size(); ++i) {
@@ -335,8 +297,10 @@ const TStrings kRegisterDBPoolBody = {
 
 }  // namespace
 
-std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+std::string entityUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
                            const GenerationWarn& warn) {
+    if (input.empty()) throw GenerationError(kNoTables);
+    const std::vector<EntityTable> tables = writableTables(input, warn);
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     const std::string& conn = names.connIdent;
@@ -422,8 +386,11 @@ std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityU
     return generateUnitText(unit);
 }
 
-std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& s,
+std::string fieldClassUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
                                const GenerationWarn& warn) {
+    if (input.empty()) throw GenerationError(kNoTables);
+    // The entity unit reports what was left out or replaced; both units leave out the same.
+    const std::vector<EntityTable> tables = writableTables(input, {});
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     TUnitDef unit;
@@ -442,6 +409,7 @@ std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const Ent
             ctor->SetName("Create");
             ctor->Kind = mkConstructor;
             ctor->Visibility = cvPublic;
+            ctor->Directives = mdOverride;
             ctor->AddParam("AOwner", "TPersistentObject");
             ctor->Body = {"begin", "  inherited Create(AOwner);", "end;"};
         }

@@ -69,13 +69,10 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
 
 // The texts (UTF-8, CR LF; the class array declaration holds bare CRs). Both raise GenerationError
 // "请选择要输出代码的表(视图)." when there are no tables; warnings go to warn (may be empty).
+// Tables and fields whose names GB2312 cannot hold are left out (writable_tables.h).
 std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
                            const GenerationWarn& warn);
 std::string fieldClassUnitText(const std::vector<EntityTable>& tables,
                                const EntityUnitSettings& settings, const GenerationWarn& warn);
-
-// The text of a default value as a Pascal expression for a field of the meta class, or empty when
-// the value is no literal of that type.
-std::string defaultValueCode(const std::string& metaClass, const std::string& value);
 
 }  // namespace wf

@@ -212,7 +212,10 @@ bool repairFromMessage(std::vector<std::string>& lines, const std::string& messa
         const std::string property = message.substr(dot + 1, colon - dot - 1);
         if (property.empty()) return false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!startsWithText(trimmed(lines[i]), "object " + component)) continue;
+            const std::string t = trimmed(lines[i]);
+            if (!startsWithText(t, "object " + component) && !startsWithText(t, "inherited " + component) &&
+                !startsWithText(t, "inline " + component))
+                continue;
             for (std::size_t j = i + 1; j < lines.size(); ++j) {
                 if (startsWithText(trimmed(lines[j]), property)) {
                     repairs.push_back("removed: " + trimmed(lines[j]));
@@ -357,18 +360,25 @@ PreviewOutcome CreateFormFromText(std::string_view text, const std::string& form
 
     removeUnsafeLines(lines, outcome.repairs);
 
+    // Repairs work on the text as written, so that a bad property inside an inherited block costs
+    // that line, not the block; the normalised reading is of a copy.
     auto attempt = [&](bool normalise) -> std::optional<std::string> {
-        if (normalise) normaliseInherited(lines, plainForm);
+        std::vector<std::string> text = lines;
+        if (normalise) normaliseInherited(text, plainForm);
         try {
-            outcome.form = readIntoForm(joinLines(lines), formClass, registry, bases);
+            outcome.form = readIntoForm(joinLines(text), formClass, registry, bases);
             return std::nullopt;
         } catch (const PreviewReadError& e) {
+            if (!inheritedMode) lines = std::move(text);
             return std::string(e.what());
         }
     };
 
     for (int round = 0; round < kMaxRepairRounds; ++round) {
-        if (!attempt(!inheritedMode)) return outcome;
+        const std::optional<std::string> first = attempt(!inheritedMode);
+        if (!first) return outcome;
+        // Inherited text keeps its blocks while a repair of its own error helps.
+        if (inheritedMode && repairFromMessage(lines, *first, outcome.repairs)) continue;
         std::optional<std::string> error = attempt(true);
         if (!error) return outcome;
         const std::string& message = *error;

@@ -175,6 +175,23 @@ type
   TLiteConnection = class(TSQLite3Connection)
   protected
     procedure UpdateIndexDefs(IndexDefs: TIndexDefs; TableName: string); override;
+    procedure AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs); override;
+    procedure Execute(cursor: TSQLCursor; atransaction: TSQLTransaction; AParams: TParams); override;
+    procedure ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind); override;
+    procedure PrepareStatement(cursor: TSQLCursor; ATransaction: TSQLTransaction; buf: string;
+      AParams: TParams); override;
+  end;
+
+  { Reaches the table name SQLDB read from a data set's statement. }
+  TQueryAccess = class(TCustomSQLQuery);
+
+  { The fields of SQLDB's SQLite cursor up to its statement handle, in their declared order (FPC
+    3.2.2), so that the declared type of a result column can be asked for. }
+  TLiteCursorFields = class(TSQLCursor)
+  public
+    FHandle: Pointer;
+    FConnection: TObject;
+    FStatement: psqlite3_stmt;
   end;
 
 const
@@ -182,6 +199,42 @@ const
   SUnsupportedProvider = 'Provider "%s" is not supported by this ADO layer (connection string: %s).';
   SNoDataSource = 'The connection string names no Data Source.';
   SNoTransaction = 'CommitTrans or RollbackTrans without BeginTrans.';
+
+{ Statement text and names are in the application's code page (GB2312); SQLite takes and gives
+  UTF-8. These two convert between them; text without any non-ASCII byte is the same in both. }
+function IsAscii(const S: string): Boolean;
+var
+  I: Integer;
+begin
+  Result := False;
+  for I := 1 to Length(S) do
+    if Ord(S[I]) > 127 then
+      Exit;
+  Result := True;
+end;
+
+function AppToUtf8(const S: string): string;
+var
+  U: UTF8String;
+begin
+  if IsAscii(S) then
+  begin
+    Result := S;
+    Exit;
+  end;
+  U := UTF8Encode(UnicodeString(S));
+  SetLength(Result, Length(U));
+  if Length(U) > 0 then
+    Move(U[1], Result[1], Length(U));
+end;
+
+function Utf8ToApp(const S: string): string;
+begin
+  if IsAscii(S) then
+    Result := S
+  else
+    Result := string(UTF8Decode(S));
+end;
 
 { A name in SQLite's double quotes, inner quotes doubled; a name already quoted stays. }
 function LiteQuoted(const Name: string): string;
@@ -215,11 +268,11 @@ begin
     KeyFields.Delimiter := ';';
     IndexFields.Delimiter := ';';
     { Column 5 of table_info is the column's place in the primary key, 0 outside it. }
-    TableInfo := stringsquery('PRAGMA ' + Db + 'table_info(' + LiteQuoted(TableName) + ');');
+    TableInfo := stringsquery(AppToUtf8('PRAGMA ' + Db + 'table_info(' + LiteQuoted(TableName) + ');'));
     for I := Low(TableInfo) to High(TableInfo) do
       if (High(TableInfo[I]) >= 5) and (TableInfo[I][5] >= '1') then
-        KeyFields.Add(TableInfo[I][1]);
-    IndexList := stringsquery('PRAGMA ' + Db + 'index_list(' + LiteQuoted(TableName) + ');');
+        KeyFields.Add(Utf8ToApp(TableInfo[I][1]));
+    IndexList := stringsquery(AppToUtf8('PRAGMA ' + Db + 'index_list(' + LiteQuoted(TableName) + ');'));
     for I := Low(IndexList) to High(IndexList) do
     begin
       if IndexList[I][2] = '1' then
@@ -229,7 +282,7 @@ begin
       IndexInfo := stringsquery('PRAGMA ' + Db + 'index_info(' + LiteQuoted(IndexList[I][1]) + ');');
       IndexFields.Clear;
       for J := Low(IndexInfo) to High(IndexInfo) do
-        IndexFields.Add(IndexInfo[J][2]);
+        IndexFields.Add(Utf8ToApp(IndexInfo[J][2]));
       Same := (KeyFields.Count > 0) and (IndexFields.Count = KeyFields.Count);
       for J := 0 to IndexFields.Count - 1 do
         Same := Same and (KeyFields.IndexOf(IndexFields[J]) >= 0);
@@ -238,7 +291,7 @@ begin
         Options := Options + [ixPrimary];
         KeyFields.Clear;
       end;
-      IndexDefs.Add(IndexList[I][1], IndexFields.DelimitedText, Options);
+      IndexDefs.Add(Utf8ToApp(IndexList[I][1]), IndexFields.DelimitedText, Options);
     end;
     { An INTEGER PRIMARY KEY column is the row id and has no index of its own. }
     if KeyFields.Count > 0 then
@@ -247,6 +300,176 @@ begin
     IndexFields.Free;
     KeyFields.Free;
   end;
+end;
+
+{ The base name of a declared column type, upper case, without its size: "NUMERIC(10, 2)" gives
+  "NUMERIC". }
+function DeclaredBase(const Declared: string): string;
+var
+  P: Integer;
+begin
+  Result := UpperCase(Declared);
+  P := Pos('(', Result);
+  if P > 0 then
+    Result := Copy(Result, 1, P - 1);
+  Result := Trim(Result);
+end;
+
+{ The key fields of the data set's table, as UpdateIndexDefs gave them. }
+function PrimaryKeyFields(FieldDefs: TFieldDefs): string;
+var
+  I: Integer;
+  IndexDefs: TIndexDefs;
+begin
+  Result := '';
+  if not (FieldDefs.Dataset is TSQLQuery) then
+    Exit;
+  IndexDefs := TSQLQuery(FieldDefs.Dataset).ServerIndexDefs;
+  for I := IndexDefs.Count - 1 downto 0 do
+    if ixPrimary in IndexDefs[I].Options then
+    begin
+      Result := IndexDefs[I].Fields;
+      Exit;
+    end;
+end;
+
+procedure TLiteConnection.AddFieldDefs(cursor: TSQLCursor; FieldDefs: TFieldDefs);
+var
+  I: Integer;
+  Stmt: psqlite3_stmt;
+  Declared: PAnsiChar;
+  Base, Keys: string;
+begin
+  inherited AddFieldDefs(cursor, FieldDefs);
+  Stmt := TLiteCursorFields(cursor).FStatement;
+  Keys := PrimaryKeyFields(FieldDefs);
+  for I := 0 to FieldDefs.Count - 1 do
+  begin
+    FieldDefs[I].Name := Utf8ToApp(FieldDefs[I].Name);
+    Declared := sqlite3_column_decltype(Stmt, FieldDefs[I].FieldNo - 1);
+    if Declared = nil then
+      Continue;
+    Base := DeclaredBase(Declared);
+    { SQLDB compares the UTF-8 column name with the key: a key named in other characters is
+      recognised here as the row id it is. }
+    if (UpperCase(string(Declared)) = 'INTEGER') and SameText(FieldDefs[I].Name, Keys) then
+      FieldDefs[I].DataType := ftAutoInc;
+    { SQLDB reads a NUMERIC or DECIMAL without places as a whole number; SQLite stores whatever
+      number it is given there, fractions included. }
+    if ((Base = 'NUMERIC') or (Base = 'DECIMAL')) and (Pos('(', Declared) = 0) then
+      FieldDefs[I].DataType := ftFloat
+    { BIT and BOOL columns hold 0/1 like BOOLEAN ones; as text fields they would store 'True'. }
+    else if (Base = 'BIT') or (Base = 'BOOL') then
+    begin
+      FieldDefs[I].Size := 0;
+      FieldDefs[I].DataType := ftBoolean;
+    end;
+  end;
+end;
+
+{ Dates and times go to SQLite as ISO-8601 text, the form its own functions and other programs
+  write (SQLDB would store Julian day numbers). }
+function IsoDateTimeText(DataType: TFieldType; const Value: TDateTime): string;
+var
+  H, M, S, MS: Word;
+begin
+  case DataType of
+    ftDate: Result := FormatDateTime('yyyy"-"mm"-"dd', Value);
+    ftTime: Result := FormatDateTime('hh":"nn":"ss', Value);
+  else
+    Result := FormatDateTime('yyyy"-"mm"-"dd hh":"nn":"ss', Value);
+  end;
+  DecodeTime(Value, H, M, S, MS);
+  if (MS <> 0) and (DataType <> ftDate) then
+    Result := Result + FormatDateTime('"."zzz', Value);
+end;
+
+procedure TLiteConnection.Execute(cursor: TSQLCursor; atransaction: TSQLTransaction; AParams: TParams);
+var
+  Texts: TParams;
+  I: Integer;
+  P: TParam;
+begin
+  Texts := nil;
+  try
+    if AParams <> nil then
+      for I := 0 to AParams.Count - 1 do
+      begin
+        P := AParams[I];
+        if (P.DataType in [ftDate, ftTime, ftDateTime, ftTimeStamp]) and not P.IsNull then
+        begin
+          if Texts = nil then
+          begin
+            Texts := TParams.Create(TParam);
+            Texts.Assign(AParams);
+          end;
+          Texts[I].AsString := IsoDateTimeText(P.DataType, P.AsDateTime);
+        end;
+      end;
+    if Texts <> nil then
+      inherited Execute(cursor, atransaction, Texts)
+    else
+      inherited Execute(cursor, atransaction, AParams);
+  finally
+    Texts.Free;
+  end;
+end;
+
+{ Inserts the appended row with its columns quoted as SQLite quotes names (SQLDB's own statement
+  breaks on a quote inside a column name) and with positional parameters; a row without any
+  assigned column takes the table's defaults. Changes and deletions stay SQLDB's. }
+procedure TLiteConnection.ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind);
+var
+  Insert: TSQLQuery;
+  Names, Values: string;
+  I: Integer;
+  F: TField;
+  Used: TList;
+begin
+  if UpdateKind <> ukInsert then
+  begin
+    inherited ApplyRecUpdate(Query, UpdateKind);
+    Exit;
+  end;
+  Names := '';
+  Values := '';
+  Used := TList.Create;
+  Insert := TSQLQuery.Create(nil);
+  try
+    for I := 0 to Query.Fields.Count - 1 do
+    begin
+      F := Query.Fields[I];
+      if F.IsNull or F.ReadOnly or not (pfInUpdate in F.ProviderFlags) then
+        Continue;
+      if Used.Count > 0 then
+      begin
+        Names := Names + ',';
+        Values := Values + ',';
+      end;
+      Names := Names + LiteQuoted(F.FieldName);
+      Values := Values + ':p' + IntToStr(Used.Count);
+      Used.Add(F);
+    end;
+    Insert.DataBase := Self;
+    Insert.Transaction := Query.SQLTransaction;
+    if Used.Count = 0 then
+      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' default values'
+    else
+      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' (' + Names +
+        ') values (' + Values + ')';
+    for I := 0 to Used.Count - 1 do
+      Insert.Params[I].AssignFieldValue(TField(Used[I]), TField(Used[I]).Value);
+    Insert.ExecSQL;
+  finally
+    Insert.Free;
+    Used.Free;
+  end;
+end;
+
+procedure TLiteConnection.PrepareStatement(cursor: TSQLCursor; ATransaction: TSQLTransaction;
+  buf: string; AParams: TParams);
+begin
+  inherited PrepareStatement(cursor, ATransaction, AppToUtf8(buf), AParams);
 end;
 
 function ConnStrValue(const ConnStr, Key: string): string;
@@ -593,9 +816,10 @@ procedure TCustomADODataSet.DoAfterOpen;
 var
   I: Integer;
 begin
+  { The database checks NOT NULL itself, and a column it fills from its default is no missing
+    value. The row id of an appended row comes back through SQLite's last insert id. }
   for I := 0 to Fields.Count - 1 do
-    if Fields[I].DataType = ftAutoInc then
-      Fields[I].ProviderFlags := Fields[I].ProviderFlags + [pfRefreshOnInsert];
+    Fields[I].Required := False;
   if FConnection <> nil then
     FConnection.StatementDone;
   inherited DoAfterOpen;

@@ -144,8 +144,8 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
         field->SetName(column.name);
 
         auto text = texts.find(key);
-        field->SetBizName(text == texts.end() ? std::string() : DoubledQuotes(text->second.caption));
-        field->Description = text == texts.end() ? std::string() : DoubledQuotes(text->second.description);
+        field->SetBizName(text == texts.end() ? std::string() : text->second.caption);
+        field->Description = text == texts.end() ? std::string() : text->second.description;
         field->Size = column.size;
         field->DefaultValue = column.defaultValue.value_or("");
 

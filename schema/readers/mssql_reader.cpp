@@ -170,7 +170,7 @@ void TMsSqlDBObject::AddFields(TTableProperty& table) {
         const auto cell = [&rs](size_t column) { return CellText(rs, column); };
         field->Order = ClampedTo<std::uint16_t>(WholeNumber(cell(1).value_or("0")));
         field->SetName(cell(2).value_or(""));
-        const std::string description = DoubledQuotes(cell(12).value_or(""));
+        const std::string description = cell(12).value_or("");
         field->SetBizName(description);
         field->SetIsAutoIncrement(isFlag(cell(3)));
         field->SetIsPrimaryKey(isFlag(cell(4)));

@@ -184,7 +184,7 @@ void TOracleDBObject::AddFields(TTableProperty& table) {
         field->SetTableProperty(&table);
         field->Order = ClampedTo<std::uint16_t>(WholeNumber(cell(1).value_or("0")));
         field->SetName(name);
-        const std::string description = DoubledQuotes(cell(12).value_or(""));
+        const std::string description = cell(12).value_or("");
         field->SetBizName(description);
         field->SetIsAutoIncrement(isFlag(cell(3)));
         if (isFlag(cell(4))) {

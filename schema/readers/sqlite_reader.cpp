@@ -73,6 +73,12 @@ bool TSQLiteDBObject::readFacts(const std::string& onlyTable) {
             "WHERE " + filter + " AND m.type = 'table' AND il.\"unique\" = 1 AND il.origin <> 'pk'", params);
         for (size_t r = 0; r < unique.rowCount(); ++r)
             facts_[unique.at(r, 0).asString()].uniqueColumns.insert(lowerAscii(unique.at(r, 1).asString()));
+        // SQLite gives a key an index of its own exactly when it is no alias of the row id
+        // (INTEGER PRIMARY KEY DESC, a composite key, any other type).
+        db::ResultSet keyIndexes = conn->query(
+            "SELECT m.name AS table_name FROM sqlite_master m JOIN pragma_index_list(m.name) il "
+            "WHERE " + filter + " AND m.type = 'table' AND il.origin = 'pk'", params);
+        for (size_t r = 0; r < keyIndexes.rowCount(); ++r) facts_[keyIndexes.at(r, 0).asString()].keyIndexed = true;
         db::ResultSet foreign = conn->query(
             "SELECT m.name AS table_name, fk.\"from\" AS column_name "
             "FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) fk WHERE " + filter + " AND m.type = 'table'",
@@ -113,7 +119,7 @@ void TSQLiteDBObject::FillTableAndView(bool /*reload*/) {
     // One pass for every table; a view whose text no longer compiles fails the whole pass, and
     // then each table is read on its own so that one broken view costs only itself.
     if (!readFacts("")) {
-        for (auto& [name, facts] : facts_) facts.columns.clear(), facts.uniqueColumns.clear(), facts.foreignKeyColumns.clear();
+        for (auto& [name, facts] : facts_) facts.columns.clear(), facts.uniqueColumns.clear(), facts.foreignKeyColumns.clear(), facts.keyIndexed = false;
         for (TTableProperty* table : Tables()) readFacts(table->PhysicalName());
     }
     LoadAllTables();
@@ -161,7 +167,7 @@ void TSQLiteDBObject::fillFields(TTableProperty& table, const TableFacts& facts)
         }
         field->IsIndex = col.pk > 0 || field->IsUniqueIndex;
         // The rowid alias: a sole INTEGER PRIMARY KEY numbers itself (AUTOINCREMENT or not).
-        if (col.pk > 0 && keyColumns == 1 && !facts.withoutRowid && type.baseName == "INTEGER")
+        if (col.pk > 0 && keyColumns == 1 && !facts.withoutRowid && !facts.keyIndexed && type.baseName == "INTEGER")
             field->SetIsAutoIncrement(true);
     }
 }

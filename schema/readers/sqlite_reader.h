@@ -31,6 +31,7 @@ private:
         std::unordered_set<std::string> uniqueColumns;  // members of a unique index (not the key)
         std::unordered_set<std::string> foreignKeyColumns;
         bool withoutRowid = false;
+        bool keyIndexed = false;  // the key has an index of its own: it is no row id alias
     };
 
     // Reads the column, index and key facts of every table (empty name) or of one table.

@@ -96,6 +96,15 @@ std::string TDataTypeMap::DataTypeToMetaField(std::string_view dataType) const {
     return DefaultMetaField(dataType);
 }
 
+std::string TDataTypeMap::DataTypeToMetaField(std::string_view dataType, int precision, int scale) const {
+    if (file_) {
+        const auto& entries = file_->overrides(kind_);
+        auto it = entries.find(lowerAscii(dataType));
+        if (it != entries.end() && !it->second.empty()) return it->second;
+    }
+    return BuiltinDataTypeToMetaField(kind_, dataType, precision, scale);
+}
+
 std::string TDataTypeMap::DefaultMetaField(std::string_view dataType) const {
     return BuiltinDataTypeToMetaField(kind_, dataType);
 }

@@ -30,6 +30,9 @@ public:
     // The user's override when there is one (returned as written, not validated), else the
     // built-in class of the kind.
     std::string DataTypeToMetaField(std::string_view dataType) const;
+    // The same for a column of that type with its precision and scale (exact decimals, see
+    // BuiltinDataTypeToMetaField); an override of the type still wins.
+    std::string DataTypeToMetaField(std::string_view dataType, int precision, int scale) const;
     // The built-in class, ignoring overrides.
     std::string DefaultMetaField(std::string_view dataType) const;
     // Removes the override of a data type (a no-op when there is none). Always true.

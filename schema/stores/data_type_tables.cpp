@@ -223,6 +223,13 @@ std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view data
     return MsSqlDataTypeToMetaField(StrToMsSqlDataType(dataType));
 }
 
+std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view dataType, int precision, int scale) {
+    const bool decimal = sameText(dataType, "decimal") || sameText(dataType, "numeric");
+    if (decimal && precision > 0 && precision <= 18 && scale >= 0 && scale <= 4 && precision - scale <= 14)
+        return "TCurrencyF";
+    return BuiltinDataTypeToMetaField(kind, dataType);
+}
+
 std::vector<std::string> DataTypeNamesOf(TDatabaseType kind) {
     switch (kind) {
         case TDatabaseType::MsAccess: return nameList(kMsAccessRows);

@@ -88,6 +88,10 @@ std::vector<std::string> SQLiteDataTypeNames();
 
 // The built-in class of a data type for a kind (the table lookup the type map falls back on).
 std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view dataType);
+// The same, knowing the column's precision and scale: a decimal or numeric column whose every
+// value a Currency holds exactly (at most 4 places, at most 14 digits before the point) is
+// TCurrencyF in every kind; anything else as the table says.
+std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view dataType, int precision, int scale);
 // The data type names of a kind's table, in table order.
 std::vector<std::string> DataTypeNamesOf(TDatabaseType kind);
 

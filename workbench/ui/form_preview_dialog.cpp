@@ -207,7 +207,7 @@ protected:
 
 class Builder {
 public:
-    explicit Builder(QDialog* dialog) : dialog_(dialog), layout_(new AlignLayout(dialog)) {}
+    Builder(QDialog* dialog, const DfmObject& form) : dialog_(dialog), form_(form), layout_(new AlignLayout(dialog)) {}
 
     void buildChildren(const DfmObject& o, QWidget* container) {
         container->installEventFilter(layout_);
@@ -221,12 +221,22 @@ public:
 
 private:
     QDialog* dialog_;
+    const DfmObject& form_;
     AlignLayout* layout_;
+
+    // A control bound to an action shows the action's caption when it has none of its own.
+    std::string captionOf(const DfmObject& o) const {
+        std::string caption = textOf(o, "Caption");
+        const std::string actionName = textOf(o, "Action");
+        if (caption.empty() && !actionName.empty())
+            if (const DfmObject* action = form_.findChild(actionName)) caption = textOf(*action, "Caption");
+        return caption;
+    }
 
     void addMenuItem(const DfmObject& item, QMenu* menu) {
         menu->setObjectName(qs(item.name));
         for (const DfmObject& sub : item.children) {
-            const std::string caption = textOf(sub, "Caption");
+            const std::string caption = captionOf(sub);
             if (caption == "-") {
                 menu->addSeparator();
             } else if (!sub.children.empty()) {
@@ -281,7 +291,7 @@ private:
     }
 
     QWidget* create(const DfmObject& o, PreviewLook look, QWidget* parent) {
-        const std::string caption = textOf(o, "Caption");
+        const std::string caption = captionOf(o);
         switch (look) {
         case PreviewLook::Panel:
         case PreviewLook::ScrollBox:
@@ -505,7 +515,7 @@ std::unique_ptr<QDialog> buildFormPreview(const DfmObject& form, QWidget* parent
     auto dialog = std::make_unique<QDialog>(parent);
     dialog->setObjectName(qs(form.name));
     dialog->setWindowTitle(plainCaption(textOf(form, "Caption")));
-    Builder builder(dialog.get());
+    Builder builder(dialog.get(), form);
 
     auto* layout = new QVBoxLayout(dialog.get());
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gb2312.h"
+#include "codegen/entities/default_value_code.h"
 #include "codegen/entities/entity_generator.h"
 #include "codegen/writer/text_util.h"
 #include "tests/codegen/entities/entity_fixture.h"
@@ -39,7 +40,7 @@ TEST(EntityGenerator, RenamesBadDefaultsAndIncompleteLookupsAreReported) {
     const char* expected[] = {
         "\"T订单'明细\"", "\"it's\"", "\"begin\"", "\"TableName\"", "\"数量\"", "\"FUnit_Price\"",
         "\"TOrder_Details_it's\"", "\"TOrder_Details_数量\"",
-        "AllTypes.AnyValue 的默认值 garbage text", "AllTypes.Int64 的默认值 newid()",
+        "AllTypes.AnyValue 的默认值 garbage text",
         "AllTypes.Double 的默认值 1e", "未指定 TStatus 的键字段或值字段"};
     for (const char* part : expected) {
         bool found = false;
@@ -47,6 +48,38 @@ TEST(EntityGenerator, RenamesBadDefaultsAndIncompleteLookupsAreReported) {
         EXPECT_TRUE(found) << part;
     }
     EXPECT_EQ(warnings.size(), std::size(expected));
+}
+
+// One name GB2312 cannot hold costs only its own table or field; text gets "?" in its place.
+TEST(EntityGenerator, NamesOutsideGb2312AreLeftOutTextIsReplaced) {
+    auto tables = test::entityFixture();
+    tables.resize(2);
+    EntityTable street;
+    street.TableName = "Straße";
+    street.TableClassName = "TStraße";
+    street.Fields = {test::field("ID", "TInt32F", "int")};
+    tables.insert(tables.begin() + 1, street);
+    tables[0].Fields.push_back(test::field("Größe", "TInt32F", "int"));
+    tables[0].Fields[1].BizName = "Maße ok";
+    std::vector<std::string> warnings;
+    const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+    const std::string entities = entityUnitText(tables, test::entitySettings(), warn);
+    const std::string fields = fieldClassUnitText(tables, test::entitySettings(), {});
+    for (const std::string& text : {entities, fields}) {
+        EXPECT_FALSE(contains(text, "Stra")) << text;
+        EXPECT_FALSE(contains(text, "Gr")) << text;
+        EXPECT_TRUE(isGbEncodable(text));
+    }
+    EXPECT_TRUE(contains(entities, "TOrderLine")) << "the other tables are generated";
+    EXPECT_TRUE(contains(entities, "BizName := 'Ma?e ok';"));
+    const char* expected[] = {"表 Straße 的名称含有 GB2312 无法表示的字符 \"ß\"",
+                              "字段 AllTypes.Größe 的名称含有 GB2312 无法表示的字符 \"ö\"",
+                              "字段 AllTypes.AnyValue 的业务名称 含有 GB2312 无法表示的字符 \"ß\""};
+    for (const char* part : expected) {
+        bool found = false;
+        for (const auto& w : warnings) found = found || contains(w, part);
+        EXPECT_TRUE(found) << part;
+    }
 }
 
 TEST(EntityGenerator, ReadOnlyFieldsMatchWholeNames) {
@@ -84,25 +117,54 @@ TEST(EntityGenerator, NoTablesGenerateNothingAndSaySo) {
 }
 
 TEST(EntityGenerator, DefaultsBecomeLiteralsOfTheFieldTypeOrNothing) {
-    struct Case { const char* meta; const char* value; const char* code; };
+    using K = DefaultKind;
+    struct Case { const char* meta; const char* value; K kind; const char* code; };
     const Case cases[] = {
-        {"TStringF", "'abc'", "'abc'"},
-        {"TStringF", "O'Brien", "'O''Brien'"},
-        {"TStringF", "'O''Brien'", "'O''Brien'"},
-        {"TStringF", "'a'b'", "'a''b'"},
-        {"TTextF", "a\r\nb", "'a'#13#10'b'"},
-        {"TDateTimeF", "(getdate())", "StrToDateTimeDef('(getdate())',Now)"},
-        {"TDateF", "'2012-10-14'", "StrToDateDef('2012-10-14',Date)"},
-        {"TTimeF", "12:00", "StrToTimeDef('12:00',Time)"},
-        {"TInt32F", "((0))", "((0))"},
-        {"TInt32F", "'12'", "12"},
-        {"TFloatF", "-1.5E+3", "-1.5E+3"},
-        {"TBoolF", "true", "true"},
-        {"TInt32F", "1; DeleteFile('x')", ""},
-        {"TCurrencyF", "(", ""},
-        {"TInt64F", "", ""},
+        {"TStringF", "'abc'", K::Literal, "'abc'"},
+        {"TStringF", "O'Brien", K::Literal, "'O''Brien'"},
+        {"TStringF", "'O''Brien'", K::Literal, "'O''Brien'"},
+        {"TStringF", "'a'b'", K::Literal, "'a''b'"},
+        {"TStringF", "'NULL'", K::Literal, "'NULL'"},
+        {"TTextF", "a\r\nb", K::Literal, "'a'#13#10'b'"},
+        {"TStringF", "NULL", K::None, ""},
+        {"TDateTimeF", "(NULL)", K::None, ""},
+        {"TInt64F", "", K::None, ""},
+        // Dates whatever the locale; before 1899-12-30 the time of day counts the other way.
+        {"TDateF", "'2012-10-14'", K::Literal, "EncodeDate(2012,10,14)"},
+        {"TDateTimeF", "'2020-01-01 10:20:30.5'", K::Literal, "EncodeDate(2020,1,1)+EncodeTime(10,20,30,500)"},
+        {"TDateTimeF", "'1850-03-04T06:30'", K::Literal, "EncodeDate(1850,3,4)-EncodeTime(6,30,0,0)"},
+        {"TDateTimeF", "'2040-02-29'", K::Literal, "EncodeDate(2040,2,29)"},
+        {"TTimeF", "12:00", K::Literal, "EncodeTime(12,0,0,0)"},
+        {"TDateF", "'2021-02-29'", K::Invalid, ""},
+        {"TDateF", "'14.10.2012'", K::Invalid, ""},
+        // Defaults the database computes are left to it.
+        {"TDateTimeF", "(getdate())", K::Expression, ""},
+        {"TDateTimeF", "CURRENT_TIMESTAMP", K::Expression, ""},
+        {"TInt64F", "nextval('s'::regclass)", K::Expression, ""},
+        {"TStringF", "(newid())", K::Expression, ""},
+        // Numbers as Pascal writes them; true and false are numbers unless the member is Boolean.
+        {"TInt32F", "((0))", K::Literal, "0"},
+        {"TInt32F", "'12'", K::Literal, "12"},
+        {"TLongWordF", "+42", K::Literal, "42"},
+        {"TFloatF", "-1.5E+3", K::Literal, "-1.5e+3"},
+        {"TSingleF", ".5", K::Literal, "0.5"},
+        {"TDoubleF", "-.5", K::Literal, "-0.5"},
+        {"TDoubleF", "5.", K::Literal, "5"},
+        {"TDoubleF", "1e3", K::Literal, "1e3"},
+        {"TInt32F", "true", K::Literal, "1"},
+        {"TInt32F", "FALSE", K::Literal, "0"},
+        {"TBoolF", "true", K::Literal, "True"},
+        {"TBoolF", "((1))", K::Literal, "True"},
+        {"TBoolF", "'0'", K::Literal, "False"},
+        {"TDoubleF", "1e", K::Invalid, ""},
+        {"TInt32F", "1; DeleteFile('x')", K::Invalid, ""},
+        {"TCurrencyF", "(", K::Invalid, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(defaultValueCode(c.meta, c.value), c.code) << c.meta << " " << c.value;
+    for (const auto& c : cases) {
+        const DefaultValueCode d = defaultValueCode(c.meta, c.value);
+        EXPECT_EQ(d.kind, c.kind) << c.meta << " " << c.value;
+        EXPECT_EQ(d.code, c.code) << c.meta << " " << c.value;
+    }
 }
 
 }  // namespace

@@ -129,6 +129,24 @@ TEST(CreateFormFromText, MergesInheritedTextOverTheBaseForm) {
     EXPECT_NE(out.form->findChild("btnOK"), nullptr) << "the base form's own components stay";
 }
 
+TEST(CreateFormFromText, ABadPropertyInsideAnInheritedBlockCostsOnlyThatLine) {
+    PreviewOutcome out = preview(
+        "inherited frmX: TfrmX\n"
+        "  inherited pnlTop: TPanel\n"
+        "    object edtName: TEdit\n"
+        "      ReadOnlyColr = clBtnFace\n"
+        "      Text = 'kept'\n"
+        "    end\n"
+        "  end\n"
+        "end\n",
+        "TfrmTestBase");
+    ASSERT_TRUE(out.form);
+    const DfmObject* edit = out.form->findChild("edtName");
+    ASSERT_NE(edit, nullptr) << "the inherited block was read, not dropped";
+    EXPECT_EQ(edit->property("ReadOnlyColr"), nullptr);
+    EXPECT_EQ(edit->property("Text")->value.text, "kept");
+}
+
 TEST(CreateFormFromText, InheritedBlocksWithoutAncestorAreDroppedOrBecomeObjects) {
     const std::string text =
         "inherited frmX: TfrmX\n"

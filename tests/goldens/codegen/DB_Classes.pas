@@ -47,7 +47,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TAllTypes; reintroduce;
   published
@@ -107,7 +107,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TOrderLine; reintroduce;
   published
@@ -130,7 +130,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TRegion; reintroduce;
   published
@@ -151,7 +151,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TU8BA2U5355_U660EU7EC6; reintroduce;
   published
@@ -174,7 +174,7 @@ type
     procedure CreateObj(var AObj:TPersistentObject);
   protected
   public
-    constructor Create;
+    constructor Create; override;
     destructor Destroy; override;
     function Clone(OnlyStructure:Boolean=False): TStatus; reintroduce;
   published
@@ -387,7 +387,7 @@ begin
   begin
     BizName := 'Flag';
     DisplayWidth := 1;
-    DefaultValue:=((1));
+    DefaultValue:=True;
     PhysicalName := 'Flag';
     PhysicalSize := 1;
     PhysicalLength := 1;
@@ -399,7 +399,7 @@ begin
   begin
     BizName := 'Tiny';
     DisplayWidth := 1;
-    DefaultValue:=((0));
+    DefaultValue:=0;
     PhysicalName := 'Tiny';
     PhysicalSize := 1;
     PhysicalLength := 1;
@@ -423,7 +423,7 @@ begin
   begin
     BizName := 'Long32';
     DisplayWidth := 4;
-    DefaultValue:=+42;
+    DefaultValue:=42;
     PhysicalName := 'Long32';
     PhysicalSize := 4;
     PhysicalLength := 4;
@@ -492,7 +492,7 @@ begin
   begin
     BizName := 'Single';
     DisplayWidth := 4;
-    DefaultValue:=.5;
+    DefaultValue:=0.5;
     PhysicalName := 'Single';
     PhysicalSize := 4;
     PhysicalLength := 4;
@@ -525,7 +525,7 @@ begin
   begin
     BizName := 'Money';
     DisplayWidth := 8;
-    DefaultValue:=(0.00);
+    DefaultValue:=0.00;
     PhysicalName := 'Money';
     PhysicalSize := 8;
     PhysicalLength := 8;
@@ -538,7 +538,6 @@ begin
   begin
     BizName := 'Stamp';
     DisplayWidth := 8;
-    DefaultValue:=StrToDateTimeDef('(getdate())',Now);
     PhysicalName := 'Stamp';
     PhysicalSize := 8;
     PhysicalLength := 8;
@@ -550,7 +549,7 @@ begin
   begin
     BizName := 'Day';
     DisplayWidth := 3;
-    DefaultValue:=StrToDateDef('2012-10-14',Date);
+    DefaultValue:=EncodeDate(2012,10,14);
     PhysicalName := 'Day';
     PhysicalSize := 3;
     PhysicalLength := 3;
@@ -563,7 +562,7 @@ begin
   begin
     BizName := 'Clock';
     DisplayWidth := 5;
-    DefaultValue:=StrToTimeDef('12:00',Time);
+    DefaultValue:=EncodeTime(12,0,0,0);
     PhysicalName := 'Clock';
     PhysicalSize := 5;
     PhysicalLength := 5;
@@ -670,7 +669,6 @@ begin
     PhysicalSize := 4;
     PhysicalLength := 4;
     PhysicalType := 'int';
-    SetPrimaryKeyCreateWay(CreateByOID);
   end;
 
   FPrimaryKeyMembers.Add(FLineNo);

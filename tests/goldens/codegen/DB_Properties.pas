@@ -46,7 +46,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -54,7 +54,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -62,7 +62,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -70,7 +70,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -78,7 +78,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -86,7 +86,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -94,7 +94,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -102,7 +102,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -110,7 +110,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -118,7 +118,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -126,7 +126,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -134,7 +134,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -142,7 +142,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -150,7 +150,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -158,7 +158,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -166,7 +166,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -174,7 +174,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -182,7 +182,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -190,7 +190,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -198,7 +198,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -206,7 +206,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -214,7 +214,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -222,7 +222,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -230,7 +230,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -238,7 +238,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -246,7 +246,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -254,7 +254,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -262,7 +262,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -270,7 +270,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -278,7 +278,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -286,7 +286,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -294,7 +294,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -302,7 +302,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -310,7 +310,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 
@@ -318,7 +318,7 @@ type
   private
   protected
   public
-    constructor Create(AOwner:TPersistentObject);
+    constructor Create(AOwner:TPersistentObject); override;
   published
   end;
 

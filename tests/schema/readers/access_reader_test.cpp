@@ -122,7 +122,7 @@ TEST_F(AccessReaderTest, ReadsTablesQueriesAndColumnFacts) {
          "who owns it"},
         {"Customer", "Joined", 2, "datetime", 8, false, 0, false, false, false, false, true, "=Date()", ""},
         {"Customer", "Balance", 3, "decimal", 19, false, 0, false, false, false, false, true, "0", ""},
-        {"Customer", "Code", 4, "varchar", 8, false, 0, false, true, false, false, false, "", "O''Brien''s code"},
+        {"Customer", "Code", 4, "varchar", 8, false, 0, false, true, false, false, false, "", "O'Brien's code"},
         {"Customer", "Tag", 5, "GUID", 16, false, 0, false, false, false, true, true, "", ""},
         {"Customer", "Notes", 6, "longtext", 0, false, 0, false, false, false, false, true, "", ""},
         {"Order_Lines", "Order_ID", 0, "long", 4, true, 2, false, true, false, false, false, "", ""},
@@ -148,7 +148,7 @@ TEST_F(AccessReaderTest, ReadsTablesQueriesAndColumnFacts) {
         EXPECT_EQ(f->DefaultValue, c.defaultValue);
         EXPECT_EQ(f->Description, c.description);
     }
-    EXPECT_EQ(reader->FindField("Customer", "Owner_Name")->BizName(), "Owner''s name");
+    EXPECT_EQ(reader->FindField("Customer", "Owner_Name")->BizName(), "Owner's name");
     EXPECT_EQ(reader->FindField("Customer", "Balance")->Scale, 4);
     EXPECT_EQ(reader->FindField("Customer", "Owner_Name")->PhysicalName(), "Owner Name");
 }

@@ -79,7 +79,7 @@ TEST_F(MsSqlReaderTest, ReadsTablesViewsAndColumnsFromTheSysPropertiesCatalogue)
 
     const FieldCase cases[] = {
         {"Customer", "ID", "int", 4, 10, 0, true, 1, true, false, false, false, false, "", "客户编号"},
-        {"Customer", "Name", "nvarchar", 80, 40, 0, false, 0, false, true, true, false, false, "'abc'", "O''Brien"},
+        {"Customer", "Name", "nvarchar", 80, 40, 0, false, 0, false, true, true, false, false, "'abc'", "O'Brien"},
         {"Customer", "Age", "int", 4, 10, 0, false, 0, false, true, false, false, false, "(1)", ""},
         {"Customer", "Score", "smallmoney", 4, 10, 4, false, 0, false, true, false, false, false, "0", ""},
         {"Customer", "Created", "datetime", 8, 23, 3, false, 0, false, true, false, false, false, "'getdate()'", ""},
@@ -92,7 +92,7 @@ TEST_F(MsSqlReaderTest, ReadsTablesViewsAndColumnsFromTheSysPropertiesCatalogue)
         {"vCustomer", "ID", "int", 4, 10, 0, false, 0, false, false, false, false, false, "", ""},
     };
     for (const FieldCase& c : cases) expectField(*reader, c);
-    EXPECT_EQ(reader->FindField("Customer", "Name")->BizName(), "O''Brien");
+    EXPECT_EQ(reader->FindField("Customer", "Name")->BizName(), "O'Brien");
     EXPECT_EQ(reader->FindField("Customer", "Row_Guid")->PhysicalName(), "Row Guid");
     // Fields keep the column order of the catalogue.
     EXPECT_EQ(customer->FieldProperties.Items(0)->Name(), "ID");

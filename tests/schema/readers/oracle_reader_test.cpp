@@ -75,7 +75,7 @@ TEST_F(OracleReaderTest, ReadsTheChosenTablesWithKeysSizesAndDefaults) {
         } cases[] = {
             // In the key index and in a plain index: still the key, flags gathered over both rows.
             {"CUSTOMER", "ID", true, true, 1, 22, 10, 0, false, "", "编号"},
-            {"CUSTOMER", "NAME", false, false, 0, 40, 40, 0, true, "'none'", "O''Brien"},
+            {"CUSTOMER", "NAME", false, false, 0, 40, 40, 0, true, "'none'", "O'Brien"},
             {"CUSTOMER", "CREATED", false, false, 0, 7, 7, 0, true, "'SYSDATE'", ""},
             {"CUSTOMER", "QTY", false, false, 0, 22, 10, 2, true, "0", ""},
             {"CUSTOMER", "CODE", false, true, 0, 8, 8, 0, false, "", ""},

@@ -58,6 +58,7 @@ CREATE TABLE "Order Lines" ("Order ID" INTEGER NOT NULL REFERENCES Orders(ID), "
   "数量" DECIMAL(10, 2) DEFAULT 0, Note VARCHAR(40) DEFAULT 'none', PRIMARY KEY ("Order ID", "Line ""No"""));
 CREATE TABLE Plain (K INTEGER PRIMARY KEY, V);
 CREATE TABLE Keyed (K INTEGER PRIMARY KEY, V TEXT) WITHOUT ROWID;
+CREATE TABLE Descending (K INTEGER PRIMARY KEY DESC, V TEXT);
 CREATE VIEW "Order View" AS SELECT o.ID, o.Code FROM Orders o;
 )sql";
 
@@ -87,9 +88,9 @@ TEST_F(SQLiteReader, ReadsTablesViewsAndColumns) {
     const TTableProperties& tables = reader->Tables();
     std::vector<std::string> names;
     for (const TTableProperty* t : tables) names.push_back(t->TableName() + (t->IsView() ? "(view)" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"Orders", "Order_Lines", "Plain", "Keyed", "Order_View(view)"}));
-    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
-    EXPECT_EQ(queries, 4);  // objects, columns, unique indexes, foreign keys: for all tables at once
+    EXPECT_EQ(names, (std::vector<std::string>{"Orders", "Order_Lines", "Plain", "Keyed", "Descending", "Order_View(view)"}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+    EXPECT_EQ(queries, 5);  // objects, columns, unique indexes, key indexes, foreign keys: all tables at once
 
     const TTableProperty* lines = tables.FindTable("order_lines");
     ASSERT_NE(lines, nullptr);
@@ -114,11 +115,13 @@ TEST_F(SQLiteReader, ReadsTablesViewsAndColumns) {
         {"Orders", "Total", "Total", "REAL", 0, 0, 0, true, false, false, false, true, "", "TDoubleF"},
         {"Order_Lines", "Order_ID", "Order ID", "INTEGER", 0, 0, 1, false, false, true, false, false, "", "TInt64F"},
         {"Order_Lines", "Line_\"No\"", "Line \"No\"", "INTEGER", 0, 0, 2, false, false, false, false, false, "", "TInt64F"},
-        {"Order_Lines", "数量", "数量", "DECIMAL", 10, 2, 0, true, false, false, false, false, "0", "TDoubleF"},
+        {"Order_Lines", "数量", "数量", "DECIMAL", 10, 2, 0, true, false, false, false, false, "0", "TCurrencyF"},
         {"Order_Lines", "Note", "Note", "VARCHAR", 40, 0, 0, true, false, false, false, false, "'none'", "TStringF"},
         {"Plain", "K", "K", "INTEGER", 0, 0, 1, false, true, false, false, false, "", "TInt64F"},
         {"Plain", "V", "V", "", 0, 0, 0, true, false, false, false, false, "", "TMetaField"},
         {"Keyed", "K", "K", "INTEGER", 0, 0, 1, false, false, false, false, false, "", "TInt64F"},
+        // DESC makes the key an ordinary column with an index, not the row id.
+        {"Descending", "K", "K", "INTEGER", 0, 0, 1, false, false, false, false, false, "", "TInt64F"},
         {"Order_View", "Code", "Code", "TEXT", 0, 0, 0, true, false, false, false, false, "", "TStringF"},
     };
     for (const Expect& e : expected) {

@@ -110,6 +110,34 @@ TEST(DataTypeMap, OverridesWinAndAreDroppedWhenBackToDefault) {
     EXPECT_EQ(readGbText(file).find("\"int\""), std::string::npos);
 }
 
+// Money columns are exact: a decimal that a Currency holds is TCurrencyF in every kind, anything
+// wider or finer stays TDoubleF, and the user's override of the type still wins.
+TEST(DataTypeMap, ExactDecimalsAreCurrency) {
+    test::TempDir dir;
+    struct Case { TDatabaseType kind; const char* type; int precision, scale; const char* meta; };
+    const Case cases[] = {
+        {TDatabaseType::MsSqlServer, "decimal", 18, 4, "TCurrencyF"},
+        {TDatabaseType::MsSqlServer, "numeric", 10, 2, "TCurrencyF"},
+        {TDatabaseType::MySql, "DECIMAL", 14, 0, "TCurrencyF"},
+        {TDatabaseType::Oracle, "numeric", 12, 4, "TCurrencyF"},
+        {TDatabaseType::MsAccess, "decimal", 9, 3, "TCurrencyF"},
+        {TDatabaseType::SQLite, "NUMERIC", 10, 2, "TCurrencyF"},
+        {TDatabaseType::MsSqlServer, "decimal", 18, 5, "TDoubleF"},   // five places
+        {TDatabaseType::MsSqlServer, "decimal", 18, 0, "TDoubleF"},   // 18 digits before the point
+        {TDatabaseType::MySql, "decimal", 20, 2, "TDoubleF"},
+        {TDatabaseType::SQLite, "NUMERIC", 0, 0, "TDoubleF"},        // no precision: any number
+        {TDatabaseType::Oracle, "number", 10, 2, "TDoubleF"},
+        {TDatabaseType::MsSqlServer, "int", 10, 0, "TInt32F"},
+    };
+    for (const Case& c : cases) {
+        TDataTypeMap map(c.kind, dir / "DataTypeMapClasses.xml");
+        EXPECT_EQ(map.DataTypeToMetaField(c.type, c.precision, c.scale), c.meta) << c.type << c.precision << c.scale;
+    }
+    TDataTypeMap sql(TDatabaseType::MsSqlServer, dir / "DataTypeMapClasses.xml");
+    sql.SetDataType("decimal", "TExtendedF");
+    EXPECT_EQ(sql.DataTypeToMetaField("decimal", 10, 2), "TExtendedF");
+}
+
 TEST(DataTypeMap, FollowsAnEditOfTheFileOnDisk) {
     test::TempDir dir;
     const auto file = dir / "DataTypeMapClasses.xml";
