@@ -74,5 +74,6 @@ void registerDemoCommands(CLI::App& app, CliContext& context);
 void registerDataSourceCommands(CLI::App& app, CliContext& context);
 void registerGenerateCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
+void registerRelationCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     registerDemoCommands(app, context);
     registerDataSourceCommands(app, context);
     registerSchemaCommands(app, context);
+    registerRelationCommands(app, context);
     registerGenerateCommands(app, context);
     registerProjectSetCommand(app, context);
     registerDataSourceEditCommand(app, context);

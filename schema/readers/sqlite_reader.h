@@ -30,6 +30,7 @@ private:
         std::vector<Column> columns;
         std::unordered_set<std::string> uniqueColumns;  // members of a unique index (not the key)
         std::unordered_set<std::string> foreignKeyColumns;
+        std::vector<TForeignKey> foreignKeys;
         bool withoutRowid = false;
     };
 
