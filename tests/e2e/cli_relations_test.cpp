@@ -1,5 +1,5 @@
-// relations on the demo project: its foreign keys are listed without writing anything, and
-// accepted all at once or by name.
+// relations on the demo project: its foreign keys are listed without writing anything, accepted
+// all at once or by name, and then shape the generated data-entry forms.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -60,6 +60,15 @@ TEST(CommandLine, RelationsProposeAndAccept) {
     r = cli(dir, "relations Demo --accept");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(cli(dir, "relations Demo").out, "No proposals: the annotations cover every foreign key.\n");
+
+    // Customer's form gets a page with the grid of its orders; Product's category becomes a list.
+    const auto src = dir / "src";
+    r = cli(dir, "generate Demo --out " + quoted(src.string()) + " --what forms");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string customer = test::readBytes(src / "untCustomer_Input.dfm");
+    EXPECT_NE(customer.find("object tsOrders"), std::string::npos) << customer;
+    EXPECT_NE(customer.find("object dbgrdOrders"), std::string::npos) << customer;
+    EXPECT_NE(test::readBytes(src / "untProduct_Input.dfm").find("object cbbCategoryId"), std::string::npos);
 }
 
 }  // namespace
