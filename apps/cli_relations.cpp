@@ -32,12 +32,15 @@ void runRelations(CliContext& context, const RelationsArgs& args) {
         return;
     }
     std::vector<const RelationProposal*> chosen;
-    for (const std::string& id : args.accept) {
+    std::vector<std::string> ids;
+    for (const std::string& id : args.accept)
+        if (!id.empty()) ids.push_back(id);  // a bare --accept may hand over one empty value
+    for (const std::string& id : ids) {
         const auto it = std::find_if(proposals.begin(), proposals.end(), [&](const RelationProposal& p) { return p.Id() == id; });
         if (it == proposals.end()) throw CommandError("No such proposal: " + id + " (see relations " + args.project + " --propose)");
         chosen.push_back(&*it);
     }
-    if (args.accept.empty())
+    if (ids.empty())
         for (const RelationProposal& p : proposals) chosen.push_back(&p);
     for (const RelationProposal* p : chosen) {
         if (!AcceptRelation(project.reader(), project.store(), *p))
