@@ -75,5 +75,6 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context);
 void registerGenerateCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
 void registerPropsCommands(CLI::App& app, CliContext& context);
+void registerRelationCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     registerDataSourceCommands(app, context);
     registerSchemaCommands(app, context);
     registerPropsCommands(app, context);
+    registerRelationCommands(app, context);
     registerGenerateCommands(app, context);
     registerProjectSetCommand(app, context);
     registerDataSourceEditCommand(app, context);

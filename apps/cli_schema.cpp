@@ -2,22 +2,14 @@
 // prints its tables and views, each with its fields: name, business name, database type, meta
 // class, key and read-only marks.
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "apps/cli_commands.h"
-#include "base/cipher_settings.h"
+#include "apps/cli_open_project.h"
 #include "base/gb2312.h"
-#include "project/app_generate_setups.h"
-#include "project/db_setting.h"
-#include "schema/stores/property_persist.h"
-#include "schema/schema_context.h"
 #include "base/text_case.h"
-#include "workbench/data_dir.h"
-#include "workbench/prompt.h"
-#include "workbench/workbench_controller.h"
 
 namespace wf::cli {
 
@@ -64,33 +56,9 @@ void printSchema(std::ostream& out, const TDBObject& reader) {
     }
 }
 
-// The command line answers the workbench's questions with OK and passes its messages on.
-class CliPrompt : public Prompt {
-public:
-    bool confirm(const std::string&) override { return true; }
-    void inform(const std::string& message) override { messages += (messages.empty() ? "" : "\n") + message; }
-    std::string messages;
-};
-
 void showSchema(CliContext& context, const std::string& projectName) {
-    const TAppGenerateSetup& project = projectNamed(context.projects(), projectName);
-    const auto& dataDir = context.dataDir();
-    TDBSetting settings(dataDir / "DBConfig.xml", loadCipherSettings(dataDir / CipherSettingsFileName));
-    if (!settings.LoadMessage().empty()) context.err << settings.LoadMessage() << '\n';
-    if (!settings.ConnExist(project.ConnName()))
-        throw CommandError("无法连接当前工程数据源.\n" + project.ConnName() + ": no such data source");
-
-    TPropertyPersist store(project.ConnName(), dataDir / kPropertyPersistFileName);
-    if (!store.LoadResult().message.empty()) {
-        context.err << store.LoadResult().message << '\n';
-        context.failed = true;
-    }
-    // Opened as the workbench opens it: the project becomes the current one.
-    CliPrompt prompt;
-    WorkbenchController controller({context.projects(), settings, store, dataDir, dataDir / iniFile()}, prompt);
-    if (controller.OpenProject(project.FullAppName()) != WorkbenchController::OpenResult::Opened)
-        throw CommandError(prompt.messages.empty() ? controller.lastError() : prompt.messages);
-    printSchema(context.out, *controller.reader());
+    OpenedProject project(context, projectName);
+    printSchema(context.out, project.reader());
 }
 
 }  // namespace

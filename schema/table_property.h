@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "schema/field_property.h"
 #include "schema/named_list.h"
@@ -11,6 +12,17 @@ namespace wf {
 
 class TDBObject;
 class TPropertyPersist;
+
+// A foreign key as the catalogue reports it: the columns of this table, in key order, and the
+// table and columns they refer to (names as the database spells them). A reader that cannot tell
+// the referenced columns leaves RefColumns empty: they are then the referenced table's key.
+struct TForeignKey {
+    std::string Name;
+    std::vector<std::string> Columns;
+    std::string RefTable;
+    std::vector<std::string> RefColumns;
+    bool operator==(const TForeignKey&) const = default;
+};
 class TDataTypeMap;
 struct SchemaContext;
 
@@ -38,6 +50,7 @@ public:
     std::string InputFrmBaseClassName = "TfrmInputBase";
     std::string BrowseFrmBaseClassName = "TfrmBrowseInputBase";
     std::string KeyFieldName, ValueFieldName;  // of a lookup class
+    std::vector<TForeignKey> ForeignKeys;      // as read from the catalogue; never stored
     bool PropertyExist = false;
 
     // TableName: every blank becomes "_" (the key in stores and the reader's list);

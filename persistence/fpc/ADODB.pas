@@ -5,7 +5,11 @@
   back, Clone and CommandTimeout.
 
   Connection strings keep their ADO form. "Provider=SQLite;Data Source=<file>" opens an SQLite
-  file. ADO writes every change as it is posted and, outside BeginTrans, commits each statement on
+  file. MySQL and MariaDB are reached through SQLDB's ODBC connection and the MariaDB ODBC driver:
+  "Provider=MySQLProv;Location=<host>;Port=<port>;Data Source=<database>;User ID=..;Password=.."
+  (the driver is named by the environment variable WRENFORGE_MYSQL_ODBC_DRIVER, else
+  "MariaDB Unicode"), or an ODBC form whose Driver names a MySQL or MariaDB driver.
+  Text travels in the GBK character set, the runtime's own code page. ADO writes every change as it is posted and, outside BeginTrans, commits each statement on
   its own; the SQLDB transaction is driven the same way here. }
 unit ADODB;
 
@@ -15,7 +19,7 @@ interface
 
 uses
   {$IFDEF UNIX}cwstring,{$ENDIF}
-  SysUtils, Classes, Variants, DB, sqldb, sqlite3conn;
+  SysUtils, Classes, Variants, DB, sqldb, sqlite3conn, odbcconn;
 
 type
   EADOError = class(EDatabaseError);
@@ -192,6 +196,17 @@ type
     FHandle: Pointer;
     FConnection: TObject;
     FStatement: psqlite3_stmt;
+  end;
+
+  { MySQL and MariaDB through ODBC. The driver manager may not tell SQLDB that the server is MySQL
+    (MariaDB's driver names itself), so a key the server generated is read back here with
+    LAST_INSERT_ID() on the same connection. }
+  TMySqlOdbcConnection = class(TODBCConnection)
+  protected
+    procedure DoInternalConnect; override;
+  public
+    constructor Create(AOwner: TComponent); override;
+    function RefreshLastInsertID(Query: TCustomSQLQuery; Field: TField): Boolean; override;
   end;
 
 const
@@ -472,6 +487,138 @@ begin
   inherited PrepareStatement(cursor, ATransaction, AppToUtf8(buf), AParams);
 end;
 
+constructor TMySqlOdbcConnection.Create(AOwner: TComponent);
+const
+  BackQuotes: TQuoteChars = ('`', '`');
+begin
+  inherited Create(AOwner);
+  { The statements SQLDB writes for posted rows quote names as MySQL does. }
+  FieldNameQuoteChars := BackQuotes;
+end;
+
+procedure TMySqlOdbcConnection.DoInternalConnect;
+begin
+  inherited DoInternalConnect;
+  Include(FConnOptions, sqLastInsertID);
+end;
+
+function TMySqlOdbcConnection.RefreshLastInsertID(Query: TCustomSQLQuery; Field: TField): Boolean;
+var
+  Q: TSQLQuery;
+begin
+  Q := TSQLQuery.Create(nil);
+  try
+    Q.DataBase := Self;
+    Q.Transaction := Query.Transaction;
+    Q.SQL.Text := 'SELECT LAST_INSERT_ID()';
+    Q.Open;
+    Field.AsLargeInt := Q.Fields[0].AsLargeInt;
+    Result := True;
+  finally
+    Q.Free;
+  end;
+end;
+
+{ Adds "Key=Value" for each pair of an ODBC connection string; braces around a value are kept. }
+procedure ConnStrPairs(const ConnStr: string; Pairs: TStrings);
+var
+  I, N, Start: Integer;
+  Name: string;
+begin
+  I := 1;
+  N := Length(ConnStr);
+  while I <= N do
+  begin
+    Start := I;
+    while (I <= N) and (ConnStr[I] <> '=') and (ConnStr[I] <> ';') do
+      Inc(I);
+    Name := Trim(Copy(ConnStr, Start, I - Start));
+    Start := I + 1;
+    if (I <= N) and (ConnStr[I] = '=') then
+    begin
+      Inc(I);
+      if (I <= N) and (ConnStr[I] = '{') then
+        while (I <= N) and (ConnStr[I] <> '}') do
+          Inc(I);
+      while (I <= N) and (ConnStr[I] <> ';') do
+        Inc(I);
+    end;
+    if Name <> '' then
+      Pairs.Add(Name + '=' + Trim(Copy(ConnStr, Start, I - Start)));
+    Inc(I);
+  end;
+end;
+
+function Unbraced(const Value: string): string;
+begin
+  Result := Value;
+  if (Length(Result) >= 2) and (Result[1] = '{') and (Result[Length(Result)] = '}') then
+    Result := Copy(Result, 2, Length(Result) - 2);
+end;
+
+function IsMySqlConnStr(const ConnStr: string): Boolean;
+var
+  Driver: string;
+begin
+  Driver := LowerCase(ConnStrValue(ConnStr, 'Driver'));
+  Result := SameText(Copy(ConnStrValue(ConnStr, 'Provider'), 1, 9), 'MySQLProv') or
+    (Pos('mysql', Driver) > 0) or (Pos('mariadb', Driver) > 0);
+end;
+
+{ An unopened ODBC connection for a MySQL connection string; Database is the database it names. }
+function NewMySqlConnection(const ConnStr: string; var Database: string): TSQLConnection;
+var
+  Conn: TMySqlOdbcConnection;
+  Pairs: TStringList;
+  I: Integer;
+  Key, Value: string;
+begin
+  Conn := TMySqlOdbcConnection.Create(nil);
+  Pairs := TStringList.Create;
+  try
+    Conn.UserName := ConnStrValue(ConnStr, 'User ID');
+    if Conn.UserName = '' then
+      Conn.UserName := ConnStrValue(ConnStr, 'UID');
+    Conn.Password := ConnStrValue(ConnStr, 'Password');
+    if Conn.Password = '' then
+      Conn.Password := ConnStrValue(ConnStr, 'PWD');
+    if ConnStrValue(ConnStr, 'Driver') = '' then
+    begin
+      { ADO form: Location is the host, Data Source the database. }
+      Conn.Driver := GetEnvironmentVariable('WRENFORGE_MYSQL_ODBC_DRIVER');
+      if Conn.Driver = '' then
+        Conn.Driver := 'MariaDB Unicode';
+      Conn.Params.Add('SERVER=' + ConnStrValue(ConnStr, 'Location'));
+      if ConnStrValue(ConnStr, 'Port') <> '' then
+        Conn.Params.Add('PORT=' + ConnStrValue(ConnStr, 'Port'));
+      Database := ConnStrValue(ConnStr, 'Data Source');
+    end
+    else
+    begin
+      ConnStrPairs(ConnStr, Pairs);
+      for I := 0 to Pairs.Count - 1 do
+      begin
+        Key := Pairs.Names[I];
+        Value := Pairs.ValueFromIndex[I];
+        if SameText(Key, 'Driver') then
+          Conn.Driver := Unbraced(Value)
+        else if SameText(Key, 'Database') then
+          Database := Value
+        else if not (SameText(Key, 'Provider') or SameText(Key, 'User ID') or SameText(Key, 'UID') or
+          SameText(Key, 'Password') or SameText(Key, 'PWD') or SameText(Key, 'CHARSET')) then
+          Conn.Params.Add(Key + '=' + Value);
+      end;
+    end;
+    if Database <> '' then
+      Conn.Params.Add('DATABASE=' + Database);
+    Conn.Params.Add('CHARSET=gbk');
+  finally
+    Pairs.Free;
+  end;
+  Result := Conn;
+end;
+
+
 function ConnStrValue(const ConnStr, Key: string): string;
 var
   I, N, Start: Integer;
@@ -610,18 +757,25 @@ begin
   if Connected then
     Exit;
   Provider := ConnStrValue(FConnectionString, 'Provider');
-  if not SameText(Provider, 'SQLite') then
-    raise EADOError.CreateFmt(SUnsupportedProvider, [Provider, FConnectionString]);
-  Source := ConnStrValue(FConnectionString, 'Data Source');
-  if Source = '' then
-    raise EADOError.Create(SNoDataSource);
   FreeAndNil(FTransaction);
   FreeAndNil(FConnection);
-  FConnection := TLiteConnection.Create(nil);
+  Source := '';
+  if SameText(Provider, 'SQLite') then
+  begin
+    Source := ConnStrValue(FConnectionString, 'Data Source');
+    if Source = '' then
+      raise EADOError.Create(SNoDataSource);
+    FConnection := TLiteConnection.Create(nil);
+    FConnection.DatabaseName := Source;
+    Source := ChangeFileExt(ExtractFileName(Source), '');
+  end
+  else if IsMySqlConnStr(FConnectionString) then
+    FConnection := NewMySqlConnection(FConnectionString, Source)
+  else
+    raise EADOError.CreateFmt(SUnsupportedProvider, [Provider, FConnectionString]);
   FTransaction := TSQLTransaction.Create(nil);
   FConnection.Transaction := FTransaction;
   FTransaction.DataBase := FConnection;
-  FConnection.DatabaseName := Source;
   FConnection.LoginPrompt := False;
   try
     FConnection.Open;
@@ -631,7 +785,7 @@ begin
     raise;
   end;
   FTransLevel := 0;
-  FDefaultDatabase := ChangeFileExt(ExtractFileName(Source), '');
+  FDefaultDatabase := Source;
   ApplyTimeout;
 end;
 

@@ -80,11 +80,21 @@ bool TSQLiteDBObject::readFacts(const std::string& onlyTable) {
             "WHERE " + filter + " AND m.type = 'table' AND il.origin = 'pk'", params);
         for (size_t r = 0; r < keyIndexes.rowCount(); ++r) facts_[keyIndexes.at(r, 0).asString()].keyIndexed = true;
         db::ResultSet foreign = conn->query(
-            "SELECT m.name AS table_name, fk.\"from\" AS column_name "
-            "FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) fk WHERE " + filter + " AND m.type = 'table'",
+            "SELECT m.name AS table_name, fk.\"from\" AS column_name, fk.id, fk.\"table\", fk.\"to\" "
+            "FROM sqlite_master m JOIN pragma_foreign_key_list(m.name) fk WHERE " + filter + " AND m.type = 'table' "
+            "ORDER BY m.name, fk.id, fk.seq",
             params);
-        for (size_t r = 0; r < foreign.rowCount(); ++r)
-            facts_[foreign.at(r, 0).asString()].foreignKeyColumns.insert(lowerAscii(foreign.at(r, 1).asString()));
+        for (size_t r = 0; r < foreign.rowCount(); ++r) {
+            TableFacts& facts = facts_[foreign.at(r, 0).asString()];
+            facts.foreignKeyColumns.insert(lowerAscii(foreign.at(r, 1).asString()));
+            // Keys have no names in SQLite; the number within the table stands in. A key that
+            // names no columns refers to the other table's primary key.
+            const std::string id = foreign.at(r, 2).asString();
+            if (facts.foreignKeys.empty() || facts.foreignKeys.back().Name != id)
+                facts.foreignKeys.push_back({id, {}, foreign.at(r, 3).asString(), {}});
+            facts.foreignKeys.back().Columns.push_back(foreign.at(r, 1).asString());
+            if (!foreign.at(r, 4).isNull()) facts.foreignKeys.back().RefColumns.push_back(foreign.at(r, 4).asString());
+        }
         return true;
     } catch (const db::DbError& e) {
         SetLastError(e.what());
@@ -119,7 +129,11 @@ void TSQLiteDBObject::FillTableAndView(bool /*reload*/) {
     // One pass for every table; a view whose text no longer compiles fails the whole pass, and
     // then each table is read on its own so that one broken view costs only itself.
     if (!readFacts("")) {
-        for (auto& [name, facts] : facts_) facts.columns.clear(), facts.uniqueColumns.clear(), facts.foreignKeyColumns.clear(), facts.keyIndexed = false;
+        for (auto& [name, facts] : facts_) {
+            const bool withoutRowid = facts.withoutRowid;
+            facts = TableFacts();
+            facts.withoutRowid = withoutRowid;
+        }
         for (TTableProperty* table : Tables()) readFacts(table->PhysicalName());
     }
     LoadAllTables();
@@ -142,6 +156,7 @@ void TSQLiteDBObject::AddFields(TTableProperty& table) {
 }
 
 void TSQLiteDBObject::fillFields(TTableProperty& table, const TableFacts& facts) {
+    table.ForeignKeys = facts.foreignKeys;
     int keyColumns = 0;
     for (const Column& col : facts.columns) keyColumns += col.pk > 0 ? 1 : 0;
     for (const Column& col : facts.columns) {

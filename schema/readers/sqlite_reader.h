@@ -30,6 +30,7 @@ private:
         std::vector<Column> columns;
         std::unordered_set<std::string> uniqueColumns;  // members of a unique index (not the key)
         std::unordered_set<std::string> foreignKeyColumns;
+        std::vector<TForeignKey> foreignKeys;
         bool withoutRowid = false;
         bool keyIndexed = false;  // the key has an index of its own: it is no row id alias
     };

@@ -1,6 +1,7 @@
-{ Runs a generated entity class against an SQLite file: two inserts, a load by key, an update and
+{ Runs a generated entity class against a database: two inserts, a load by key, an update and
   a delete, all through the classes of the generated units DB_Classes and DB_Properties.
-  Arguments: database file, table name, name of a text column. Prints one line per step; exits
+  Arguments: an SQLite file or a connection string (its kind recognised from it), table name,
+  name of a text column. Prints one line per step; exits
   non-zero with a "FAIL" line when a step fails. }
 program entity_roundtrip;
 
@@ -74,14 +75,17 @@ begin
 end;
 
 var
-  Cls, Col: string;
+  Cls, Col, ConnStr: string;
   A, B, C: TPersistentObject;
 begin
   if ParamCount < 3 then
     Fail('arguments', 'database table column');
   { DBConfig.xml beside the program may name the data source already, from an earlier run. }
   DBSetting.RemoveDBSetting(DefaultConnName);
-  DBSetting.AddDBSetting(DefaultConnName, 'Provider=SQLite;Data Source=' + ParamStr(1), SQLite);
+  ConnStr := ParamStr(1);
+  if Pos('=', ConnStr) = 0 then
+    ConnStr := 'Provider=SQLite;Data Source=' + ConnStr;
+  DBSetting.AddDBSetting(DefaultConnName, ConnStr, GetDBTypeByConnStr(ConnStr));
   if not RegisterDBPool then
     Fail('RegisterDBPool', DefaultConnName);
   Cls := ClassOfTable(ParamStr(2));

@@ -97,6 +97,8 @@ TEST_F(SQLiteReader, ReadsTablesViewsAndColumns) {
     EXPECT_EQ(lines->PhysicalName(), "Order Lines");
     EXPECT_EQ(lines->BizName, "Order_Lines");  // no stored record: the defaults
     EXPECT_EQ(lines->TableClassName, "TOrder_Lines");
+    EXPECT_EQ(lines->ForeignKeys, (std::vector<TForeignKey>{{"0", {"Order ID"}, "Orders", {"ID"}}}));
+    EXPECT_TRUE(tables.FindTable("Orders")->ForeignKeys.empty());
 
     struct Expect {
         const char* table;
