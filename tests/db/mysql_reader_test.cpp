@@ -146,7 +146,10 @@ TEST_F(MySqlReaderTest, EveryTypeOfTheTypeTableGetsItsClass) {
     for (const TFieldProperty* field : all->FieldProperties) {
         const std::string type = field->Name().substr(2);
         EXPECT_EQ(field->DataType, type);
-        EXPECT_EQ(field->BaseClassName(), MySqlDataTypeToMetaField(StrToMySqlDataType(type))) << type;
+        // An exact decimal that a Currency holds is a currency member, whatever the plain table says.
+        const std::string expected =
+            type == "decimal" ? "TCurrencyF" : MySqlDataTypeToMetaField(StrToMySqlDataType(type));
+        EXPECT_EQ(field->BaseClassName(), expected) << type;
     }
     EXPECT_EQ(reader->FindField("AllTypes", "c_longblob")->BaseClassName(), "TBlobF");
     EXPECT_EQ(reader->FindField("AllTypes", "c_enum")->BaseClassName(), "TStringF");
