@@ -29,8 +29,8 @@ bool isFamily(const FormField& f, const char* meta) { return isMetaClassOf(f.Bas
 
 int rvtOf(const FormField& f) { return static_cast<int>(f.RefValType); }
 
-MethodSpec handler(const std::string& name) { return {name, cvPublished, mkProcedure, "", {{"Sender", "TObject"}}}; }
-MethodSpec dataMethod(const std::string& name) {
+MethodHeading handler(const std::string& name) { return {name, cvPublished, mkProcedure, "", {{"Sender", "TObject"}}}; }
+MethodHeading dataMethod(const std::string& name) {
     return {name, cvProtected, mkFunction, "Boolean", {{"var sError", "string"}}, mdOverride};
 }
 
@@ -600,9 +600,9 @@ void TBrowseInputFormGenerator::BuildUnit() {
                        {{"Sender", "TField"}, {"var Text", "String"}, {"DisplayText", "Boolean"}}},
                       GetTextBody(fc));
     addMethod(c, {"SetEditCaption", cvProtected, mkProcedure, "", {}, over}, SetEditCaptionBody());
-    MethodSpec edit = dataMethod("EditData"), insert = dataMethod("InsertData"), remove = dataMethod("DeleteData"),
+    MethodHeading edit = dataMethod("EditData"), insert = dataMethod("InsertData"), remove = dataMethod("DeleteData"),
                refresh = dataMethod("RefreshData");
-    for (MethodSpec* spec : {&edit, &insert, &remove, &refresh}) spec->directives = over;
+    for (MethodHeading* entry : {&edit, &insert, &remove, &refresh}) entry->directives = over;
     addMethod(c, edit, EditDataBody());
     addMethod(c, insert, InsertDataBody());
     addMethod(c, remove, DeleteDataBody());

@@ -137,20 +137,20 @@ std::string withoutEmptyData(std::string text, const std::string& data, const ch
     return text.erase(lineStart, close + 2 - lineStart);
 }
 
-// The list kinds' items specification: [caption "Caption#"] [index "ItemIndex#"] comma text.
+// The list kinds' items text: [caption "Caption#"] [index "ItemIndex#"] comma text.
 std::string listText(const TCtrlSetupRec& c, const std::string& cls) {
-    std::string spec = c.Caption;
+    std::string entry = c.Caption;
     std::string groupCaption;
-    if (auto at = spec.find("Caption#"); at != std::string::npos) {
-        groupCaption = spec.substr(0, at);
-        spec.erase(0, at + 8);
+    if (auto at = entry.find("Caption#"); at != std::string::npos) {
+        groupCaption = entry.substr(0, at);
+        entry.erase(0, at + 8);
     }
     int index = -1;
-    if (auto at = spec.find("ItemIndex#"); at != std::string::npos) {
-        index = numberOr(spec.substr(0, at), -1);
-        spec.erase(0, at + 10);
+    if (auto at = entry.find("ItemIndex#"); at != std::string::npos) {
+        index = numberOr(entry.substr(0, at), -1);
+        entry.erase(0, at + 10);
     }
-    const std::vector<std::string> items = commaTextToList(spec);
+    const std::vector<std::string> items = commaTextToList(entry);
     if (index >= static_cast<int>(items.size())) index = -1;
     const std::string hint = formString(c.Hint);
     std::string text;

@@ -13,7 +13,7 @@ struct TCtrlSetupRec {
     std::string Name;   // component name: kind prefix + member name
     int Left = 0, Top = 0;
     int Width = 0, Height = 0;
-    // Caption, or the kind's parameter as text: items specification, mode, decimals, panel count,
+    // Caption, or the kind's parameter as text: items text, mode, decimals, panel count,
     // data set name, extra line.
     std::string Caption;
     std::string Data;       // glyph or picture data, hexadecimal

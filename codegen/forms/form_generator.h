@@ -71,7 +71,7 @@ public:
     TCtrlSetupRec AddImage(const std::string& name, const std::string& pictureData);
     TCtrlSetupRec AddPaintBox(const std::string& name, const std::string& handlerBase);
     TCtrlSetupRec AddATViewer(const std::string& name, const std::string& handlerBase);
-    // Items: one item a line; see the list specification in control_emitter (Caption#, ItemIndex#).
+    // Items: one item a line; see the list text in control_emitter (Caption#, ItemIndex#).
     TCtrlSetupRec AddComboBox(const std::string& name, const TStrings& items);
     TCtrlSetupRec AddRadioGroup(const std::string& name, const TStrings& items);
     TCtrlSetupRec AddCheckedComboBox(const std::string& name, const TStrings& items);

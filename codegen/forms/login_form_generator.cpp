@@ -139,11 +139,11 @@ void TLoginFormGenerator::BuildUnit() {
     addField(c, "edtOptPWD", cls("TEdit"));
     addField(c, "lblDBServerTime", cls("TLabel"));
     addField(c, "lblDBSrvrTimeCap", cls("TLabel"));
-    const MethodSpec click{"", cvPublished, mkProcedure, "", {{"Sender", "TObject"}}};
+    const MethodHeading click{"", cvPublished, mkProcedure, "", {{"Sender", "TObject"}}};
     auto handler = [&](const char* name) {
-        MethodSpec spec = click;
-        spec.name = name;
-        return spec;
+        MethodHeading entry = click;
+        entry.name = name;
+        return entry;
     };
     if (AutoLogon) {
         addField(c, "chkAutoLogon", cls("TCheckBox"));

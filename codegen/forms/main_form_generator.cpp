@@ -15,7 +15,7 @@ void addLines(TStrings& out, const std::string& text) {
     for (const std::string& line : splitLines(text)) out.push_back(line);
 }
 
-MethodSpec handler(const std::string& name) { return {name, cvPublished, mkProcedure, "", {{"Sender", "TObject"}}}; }
+MethodHeading handler(const std::string& name) { return {name, cvPublished, mkProcedure, "", {{"Sender", "TObject"}}}; }
 
 }  // namespace
 

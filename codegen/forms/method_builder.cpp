@@ -2,14 +2,14 @@
 
 namespace wf {
 
-TClassMethod& addMethod(TClassDef& cls, const MethodSpec& spec, TStrings body) {
+TClassMethod& addMethod(TClassDef& cls, const MethodHeading& entry, TStrings body) {
     TClassMethod* method = cls.AddMethod();
-    method->Kind = spec.kind;
-    method->Visibility = spec.visibility;
-    method->Directives = spec.directives;
-    method->ResultType = spec.resultType;
-    method->SetName(spec.name);
-    for (const auto& [name, type] : spec.params) method->AddParam(name, type);
+    method->Kind = entry.kind;
+    method->Visibility = entry.visibility;
+    method->Directives = entry.directives;
+    method->ResultType = entry.resultType;
+    method->SetName(entry.name);
+    for (const auto& [name, type] : entry.params) method->AddParam(name, type);
     method->Body = std::move(body);
     return *method;
 }

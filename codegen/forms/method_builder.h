@@ -9,7 +9,7 @@
 
 namespace wf {
 
-struct MethodSpec {
+struct MethodHeading {
     std::string name;
     std::uint8_t visibility = cvPublished;
     std::uint8_t kind = mkProcedure;
@@ -18,7 +18,7 @@ struct MethodSpec {
     std::uint8_t directives = 0;
 };
 
-TClassMethod& addMethod(TClassDef& cls, const MethodSpec& spec, TStrings body);
+TClassMethod& addMethod(TClassDef& cls, const MethodHeading& entry, TStrings body);
 TClassField& addField(TClassDef& cls, const std::string& name, const std::string& type,
                       std::uint8_t visibility = cvPublished);
 

@@ -19,10 +19,10 @@ struct ColumnValues {
 
 test::Run runDriver(const test::TempDir& dir, const fs::path& exe, const fs::path& db, const std::string& table,
                     const std::vector<ColumnValues>& columns) {
-    std::string spec;
-    for (const auto& c : columns) spec += c.name + "\t" + c.kind + "\t" + c.first + "\t" + c.second + "\n";
+    std::string listing;
+    for (const auto& c : columns) listing += c.name + "\t" + c.kind + "\t" + c.first + "\t" + c.second + "\n";
     const fs::path file = dir / "columns.txt";
-    test::writeBytes(file, utf8ToGb(spec));
+    test::writeBytes(file, utf8ToGb(listing));
     return test::shell(dir, test::shellQuoted(exe.string()) + " " + test::shellQuoted(db.string()) + " " +
                                 test::shellQuoted(utf8ToGb(table)) + " " + test::shellQuoted(file.string()));
 }

@@ -21,14 +21,14 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-struct CommandSpec {
+struct CommandEntry {
     const char* objectName;
     const char* caption;
     const char* hint;
     void (DataSourceManagerDialog::*run)();
 };
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"actAdd", "添加", "添加数据源", &DataSourceManagerDialog::addDataSource},
     {"actEdit", "修改", "修改数据源连接串", &DataSourceManagerDialog::changeConnStr},
     {"actDelete", "删除", "删除数据源", &DataSourceManagerDialog::removeDataSource},
@@ -63,16 +63,16 @@ DataSourceManagerDialog::DataSourceManagerDialog(TDBSetting& settings, TAppGener
     layout->addWidget(bar);
     layout->addWidget(list_, 1);
 
-    for (const CommandSpec& spec : kCommands) {
-        auto* action = new QAction(QString::fromUtf8(spec.caption), this);
-        action->setObjectName(QString::fromUtf8(spec.objectName));
-        action->setToolTip(QString::fromUtf8(spec.hint));
-        action->setStatusTip(QString::fromUtf8(spec.hint));
-        connect(action, &QAction::triggered, this, spec.run);
-        if (std::string_view(spec.objectName) == "actSaveAs") continue;  // a bottom button
+    for (const CommandEntry& entry : kCommands) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+        action->setObjectName(QString::fromUtf8(entry.objectName));
+        action->setToolTip(QString::fromUtf8(entry.hint));
+        action->setStatusTip(QString::fromUtf8(entry.hint));
+        connect(action, &QAction::triggered, this, entry.run);
+        if (std::string_view(entry.objectName) == "actSaveAs") continue;  // a bottom button
         list_->addAction(action);
         QAction* onBar = action;
-        if (std::string_view(spec.objectName) == "actTest") {
+        if (std::string_view(entry.objectName) == "actTest") {
             // The toolbar's button reads "测试连接".
             onBar = new QAction(QStringLiteral("测试连接"), this);
             onBar->setToolTip(action->toolTip());

@@ -16,7 +16,7 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 constexpr int kRowRole = Qt::UserRole;  // the row's position in the group, whatever the sorting
 
-struct CommandSpec {
+struct CommandEntry {
     const char* objectName;
     const char* caption;
     const char* toolCaption;
@@ -24,7 +24,7 @@ struct CommandSpec {
     void (ProjectGroupDialog::*run)();
 };
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"actAdd", "添加(&N)", "添加", "添加新工程", &ProjectGroupDialog::addProject},
     {"actEdit", "修改(&E)", "修改", "修改工程属性", &ProjectGroupDialog::changeProject},
     {"actDelete", "删除(&D)", "删除", "删除工程", &ProjectGroupDialog::deleteProject},
@@ -67,13 +67,13 @@ ProjectGroupDialog::ProjectGroupDialog(TAppGenerateSetups& projects, TDBSetting&
     layout->addWidget(bar);
     layout->addWidget(list_, 1);
 
-    for (const CommandSpec& spec : kCommands) {
-        auto* action = new QAction(QString::fromUtf8(spec.caption), this);
-        action->setObjectName(QString::fromUtf8(spec.objectName));
-        action->setToolTip(QString::fromUtf8(*spec.hint ? spec.hint : spec.toolCaption));
-        connect(action, &QAction::triggered, this, spec.run);
+    for (const CommandEntry& entry : kCommands) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), this);
+        action->setObjectName(QString::fromUtf8(entry.objectName));
+        action->setToolTip(QString::fromUtf8(*entry.hint ? entry.hint : entry.toolCaption));
+        connect(action, &QAction::triggered, this, entry.run);
         list_->addAction(action);
-        bar->addAction(QString::fromUtf8(spec.toolCaption), action, &QAction::trigger)->setToolTip(action->toolTip());
+        bar->addAction(QString::fromUtf8(entry.toolCaption), action, &QAction::trigger)->setToolTip(action->toolTip());
     }
     auto* close = new QAction(QStringLiteral("关闭(&C)"), this);
     connect(close, &QAction::triggered, this, &QDialog::reject);

@@ -8,7 +8,7 @@ namespace wf::ui {
 
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
     Command command;
     const char* objectName;
     const char* caption;
@@ -19,7 +19,7 @@ struct CommandSpec {
 
 constexpr QStyle::StandardPixmap kNoIcon = QStyle::SP_CustomBase;
 
-const CommandSpec kSpecs[] = {
+const CommandEntry kSpecs[] = {
     {Command::NewProject, "actNewProject", "新建(&N)...", "创建新工程", false, QStyle::SP_FileIcon},
     {Command::CloseProject, "actCloseProject", "关闭(&C)", "关闭当前工程", false, QStyle::SP_DialogCloseButton},
     {Command::RecentProjects, "mniRecent", "最近打开(&R)", "", false, kNoIcon},
@@ -67,7 +67,7 @@ static_assert(std::size(kSpecs) == kCommandCount, "every command needs its capti
 
 WorkbenchActions::WorkbenchActions(QObject* parent) : QObject(parent) {
     QStyle* style = QApplication::style();
-    for (const CommandSpec& s : kSpecs) {
+    for (const CommandEntry& s : kSpecs) {
         auto* a = new QAction(QString::fromUtf8(s.caption), this);
         a->setObjectName(QString::fromUtf8(s.objectName));
         const QString hint = QString::fromUtf8(s.hint);
