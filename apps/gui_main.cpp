@@ -15,6 +15,7 @@
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/object_chooser_dialog.h"
+#include "workbench/ui/output_binding.h"
 #include "workbench/ui/project_commands.h"
 #include "workbench/ui/workbench_binding.h"
 
@@ -40,6 +41,7 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     // Readers that let the user pick their tables (Oracle) ask through a check list.
     binding->controller().setObjectChooser(wf::ui::dialogObjectChooser(&window));
     new wf::ui::ProjectCommands(window, projects, dataSources);
+    new wf::ui::OutputBinding(window, *binding);
     window.show();
 
     const QStringList problems = window.loadProblems();

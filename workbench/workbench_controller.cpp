@@ -104,6 +104,11 @@ void WorkbenchController::LogResult(const std::string& message) {
     view_->appendLogLine(formatLogLine(local, message));
 }
 
+TAppGenerateSetup* WorkbenchController::activeProject() const {
+    TAppGenerateSetup* current = stores_.projects.Count() ? &stores_.projects.Items(0) : nullptr;
+    return current && current->Active() ? current : nullptr;
+}
+
 std::string WorkbenchController::FormatCodeStats(long long elapsedMs, int lines) {
     return formatCodeStats(elapsedMs, lines);
 }

@@ -108,6 +108,12 @@ public:
     // is stored at once.
     void EditBizName(ObjectNode& node, const std::string& text);
 
+    // What the output commands (workbench/output) work on and report through.
+    TAppGenerateSetup* activeProject() const;  // the group's current project while it is open
+    const SchemaContext& schemaContext() const { return context_; }
+    WorkbenchView& view() const { return *view_; }
+    void ShowCountText(const std::string& text) { setCountText(text); }
+
     // The services readers and generators report through.
     void ReportProgress(int current, int count);
     void LogResult(const std::string& message);

@@ -22,6 +22,10 @@ public:
     virtual void setBusy(bool) {}
     virtual void showObjectPage() {}
     virtual void clearOutputEditors() {}
+    // The output editors: generated unit text, and form text (which reveals the form-text editor).
+    virtual void showUnitText(const std::string&) {}
+    virtual void showFormText(const std::string&) {}
+    virtual void clearLog() {}
 
     // The object list was rebuilt or emptied: show the model afresh.
     virtual void objectListReset() {}

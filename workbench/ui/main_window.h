@@ -71,6 +71,10 @@ public:
     ResultPanel* resultPanel() const { return resultPanel_; }
     QSystemTrayIcon* trayIcon() const { return tray_; }
     const MainSettings& settings() const { return settings_; }
+    // The settings file as the window holds it; other sections are written through it, so that
+    // the window's own writes keep them.
+    IniFile& settingsIni() const { return *ini_; }
+    TAppGenerateSetups* projects() const { return projects_; }
     // Messages about a settings or group file that could not be read and was kept aside.
     QStringList loadProblems() const;
 

@@ -309,6 +309,18 @@ void WorkbenchBinding::showObjectPage() {
     window_.objectPage()->objectList()->setFocus();
 }
 
+void WorkbenchBinding::showUnitText(const std::string& text) {
+    window_.outputPanel()->showUnitText(qs(text));
+    unitDocument_.clear();
+}
+
+void WorkbenchBinding::showFormText(const std::string& text) {
+    window_.outputPanel()->showFormText(qs(text));
+    formDocument_.clear();
+}
+
+void WorkbenchBinding::clearLog() { window_.resultPanel()->log()->clear(); }
+
 void WorkbenchBinding::clearOutputEditors() {
     OutputPanel* out = window_.outputPanel();
     out->unitEditor()->clear();

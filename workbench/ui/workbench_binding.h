@@ -72,6 +72,9 @@ public:
     void setBusy(bool busy) override;
     void showObjectPage() override;
     void clearOutputEditors() override;
+    void showUnitText(const std::string& text) override;
+    void showFormText(const std::string& text) override;
+    void clearLog() override;
     void objectListReset() override;
     void tableNodeChanged(ObjectNode& node) override;
     void tableNodeRemoving(ObjectNode& node) override;
