@@ -76,5 +76,6 @@ void registerGenerateCommands(CLI::App& app, CliContext& context);
 void registerSchemaCommands(CLI::App& app, CliContext& context);
 void registerPropsCommands(CLI::App& app, CliContext& context);
 void registerRelationCommands(CLI::App& app, CliContext& context);
+void registerCheckCommands(CLI::App& app, CliContext& context);
 
 }  // namespace wf::cli

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     registerGenerateCommands(app, context);
     registerProjectSetCommand(app, context);
     registerDataSourceEditCommand(app, context);
+    registerCheckCommands(app, context);
 
     if (const std::string unknown = unknownCommandMessage(app, argc, argv); !unknown.empty()) {
         std::cerr << unknown << '\n';
