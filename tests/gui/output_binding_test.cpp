@@ -48,6 +48,10 @@ struct DemoOutput {
         binding = new WorkbenchBinding(*window, {projects, dataSources, store, data, data / iniFile()}, dialogs);
         OutputBinding::Hooks hooks;
         hooks.inform = [this](const QString& m) { messages << m; };
+        hooks.confirm = [this](const QString& q) {
+            questions << q;
+            return true;
+        };
         hooks.chooseOutputKinds = [this](OutputSelection& s) {
             offered.push_back(s);
             // The dialog itself, driven as the user would: check all, then press OK.
@@ -69,7 +73,7 @@ struct DemoOutput {
     TAppGenerateSetups projects;
     TPropertyPersist store;
     std::vector<std::string> names;
-    QStringList messages;
+    QStringList messages, questions;
     std::vector<OutputSelection> offered;
     bool uncheckAll = false;
     std::unique_ptr<MainWindow> window;
@@ -137,6 +141,29 @@ TEST(OutputBinding, PreviewsShowTheCheckedTablesAndFieldsInTheUnitEditor) {
     w.window->action(Command::OutputPersistClass)->trigger();
     const std::string classes = test::readBytes(w.source() / "DB_Classes.pas");
     EXPECT_NE(classes.find("TProduct=class"), std::string::npos);
+}
+
+TEST(OutputBinding, InputFormOfOneCheckedTableFillsBothEditorsSeveralAreWrittenOnRequest) {
+    DemoOutput w;
+    QTreeWidget* tree = w.window->objectPage()->objectList();
+    QAction* input = w.window->action(Command::BtnOutputInputFrm);
+    input->trigger();
+    EXPECT_EQ(w.messages.value(0), "请选择要输出代码的表(视图).");
+
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked);  // Customer
+    input->trigger();
+    OutputPanel* out = w.window->outputPanel();
+    EXPECT_TRUE(out->unitEditor()->text().startsWith("unit untCustomer_Input;")) << out->unitEditor()->text().toStdString();
+    EXPECT_TRUE(out->formEditor()->text().contains("frmCustomer_Input: TfrmCustomer_Input"));
+    EXPECT_FALSE(out->formEditor()->isHidden());
+
+    // Several: the question names the source directory; the forms go there once it is answered OK.
+    tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    input->trigger();
+    ASSERT_EQ(w.questions.size(), 1);
+    EXPECT_TRUE(w.questions[0].startsWith("生成文件太多,无法显示在代码输出窗口,文件将存储到 "));
+    EXPECT_TRUE(fs::exists(w.source() / "untCategory_Input.dfm"));
+    EXPECT_TRUE(fs::exists(w.source() / "untCustomer_Input.pas"));
 }
 
 TEST(OutputBinding, ExtractionDialogWritesTheDefaultGroupsWithProgress) {

@@ -1,13 +1,18 @@
 #include "workbench/output/output_commands.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <set>
 
 #include "base/text_case.h"
 #include "codegen/entities/entity_output.h"
+#include "codegen/forms/form_schema_of.h"
+#include "codegen/forms/input_form_output.h"
 #include "codegen/writer/text_util.h"
 #include "project/app_generate_setup.h"
 #include "schema/table_property.h"
+#include "workbench/output/data_references.h"
 #include "workbench/prompt.h"
 #include "workbench/workbench_controller.h"
 #include "workbench/workbench_view.h"
@@ -145,6 +150,59 @@ bool OutputCommands::previewUnit(bool fieldClasses) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     controller_.ShowCountText(WorkbenchController::FormatCodeStats(ms.count(), lines));
     return shown;
+}
+
+std::vector<TTableProperty*> OutputCommands::checkedTables() const {
+    std::vector<TTableProperty*> tables;
+    if (!controller_.reader()) return tables;
+    for (const auto& node : controller_.objects().tables())
+        if (node->check != CheckState::Unchecked)
+            if (TTableProperty* t = controller_.reader()->Tables().FindTable(node->name)) tables.push_back(t);
+    return tables;
+}
+
+bool OutputCommands::OutputInputForms() {
+    TAppGenerateSetup* project = controller_.activeProject();
+    if (!project || !controller_.reader()) return false;
+    const std::vector<TTableProperty*> tables = checkedTables();
+    if (tables.empty()) {
+        prompt_.inform("请选择要输出代码的表(视图).");
+        return false;
+    }
+    for (const TTableProperty* t : tables)
+        if (std::string problem = dataReferenceProblem(*t); !problem.empty()) {
+            prompt_.inform(problem);
+            return false;
+        }
+    const auto start = std::chrono::steady_clock::now();
+    int lines = 0;
+    bool generated = false;
+    try {
+        const TDatabaseType kind = controller_.schemaContext().dbType;
+        if (tables.size() == 1) {
+            Busy busy(controller_.view());
+            const GeneratedForm form =
+                generateInputForm(formSchemaOf(*controller_.reader(), controller_.schemaContext().propertyStore),
+                                  tables.front()->TableName(), formOptionsOf(*project, kind));
+            lines = static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
+            controller_.view().showUnitText(form.unitText);
+            controller_.view().showFormText(form.formText);
+            generated = true;
+        } else {
+            const std::string dir = project->GetSourceDir(true);
+            if (prompt_.confirm(fmt::format("生成文件太多,无法显示在代码输出窗口,文件将存储到 {} 目录下,是否继续?", dir))) {
+                Busy busy(controller_.view());
+                TUnitArray units;
+                lines = OutputInputFormsOf(dir, tables, *project, units).lines;
+                generated = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        prompt_.inform(e.what());
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    controller_.ShowCountText(WorkbenchController::FormatCodeStats(ms.count(), lines));
+    return generated;
 }
 
 bool OutputCommands::OutputPersistClassFile() { return writeUnit(false); }

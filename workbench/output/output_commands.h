@@ -15,6 +15,7 @@
 namespace wf {
 
 class FormSteps;
+class TTableProperty;
 class IniFile;
 class OverwritePrompt;
 class Prompt;
@@ -43,12 +44,17 @@ public:
     // editor. False when there was nothing to show (the reason was shown).
     bool PreviewPersistClasses();
     bool PreviewFieldClasses();
+    // btnOutputInputFrm / actOutputInputFrm: one checked table's data-entry form into the two
+    // editors; several, once the user agrees, written into the source directory. False when
+    // nothing was generated.
+    bool OutputInputForms();
 
 private:
     bool writeUnit(bool fieldClasses);
     bool previewUnit(bool fieldClasses);
     // The tables whose nodes are checked, each with only its checked fields.
     std::vector<EntityTable> checkedEntities() const;
+    std::vector<TTableProperty*> checkedTables() const;
 
     WorkbenchController& controller_;
     Prompt& prompt_;

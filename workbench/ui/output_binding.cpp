@@ -18,6 +18,7 @@ class OutputBinding::HookPrompt : public Prompt, public OverwritePrompt {
 public:
     HookPrompt(OutputBinding& b) : b_(b) {}
     bool confirm(const std::string& message) override {
+        if (b_.hooks_.confirm) return b_.hooks_.confirm(QString::fromStdString(message));
         return QMessageBox::question(&b_.window_, QStringLiteral("Wrenforge"), QString::fromStdString(message),
                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
@@ -53,7 +54,7 @@ OutputBinding::OutputBinding(MainWindow& window, WorkbenchBinding& binding, Hook
     window_.setCommandHandler(Command::BtnOutputPersistClasses, [this] { previewUnit(false); });
     window_.setCommandHandler(Command::BtnOutputFieldClass, [this] { previewUnit(true); });
     for (Command c : {Command::OutputInputFrm, Command::BtnOutputInputFrm})
-        window_.setCommandHandler(c, [this] { notGeneratedYet(OutputKind::InputForms); });
+        window_.setCommandHandler(c, [this] { inputForms(); });
     for (Command c : {Command::OutputQueryFrm, Command::BtnOutputQueryFrm})
         window_.setCommandHandler(c, [this] { notGeneratedYet(OutputKind::BrowseForms); });
     window_.setCommandHandler(Command::ExtractFiles, [this] { extractFiles(); });
@@ -93,6 +94,14 @@ void OutputBinding::previewUnit(bool fieldClasses) {
     takeTreeChecks();
     const bool shown = fieldClasses ? commands_->PreviewFieldClasses() : commands_->PreviewPersistClasses();
     if (shown) {
+        window_.outputPanel()->show();
+        window_.outputPanel()->raise();
+    }
+}
+
+void OutputBinding::inputForms() {
+    takeTreeChecks();
+    if (commands_->OutputInputForms()) {
         window_.outputPanel()->show();
         window_.outputPanel()->raise();
     }

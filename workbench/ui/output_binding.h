@@ -22,6 +22,7 @@ public:
     struct Hooks {
         std::function<bool(OutputSelection& selection)> chooseOutputKinds;  // false: cancelled
         std::function<void(const QString& message)> inform;
+        std::function<bool(const QString& question)> confirm;  // OK/Cancel
         std::function<OverwritePrompt::Answer(const QString& message)> askOverwrite;
         // Runs the extraction dialog (shown modally when unset).
         std::function<void(SupportExtractDialog& dialog)> runExtractDialog;
@@ -37,6 +38,7 @@ public:
     void writeUnit(bool fieldClasses);
     void previewUnit(bool fieldClasses);
     void extractFiles();
+    void inputForms();
 
 private:
     class HookPrompt;
