@@ -167,8 +167,8 @@ type
     destructor Destroy; override;
     { Delphi_Variant for a member of no particular type. }
     function DelphiDataType: TDelphiDataType; virtual;
-    { The name the member's column carries in a select: Name, or PhysicalName when Name is blank
-      (generated entities set only PhysicalName). }
+    { The name the member's column carries in a select: the name set, or PhysicalName when none
+      was set (generated entities set only PhysicalName). Name reads the same. }
     function ColumnAlias: string;
     function ValueSameTo(const AValue: Variant): Boolean; virtual;
     function EqualTo(AMetaField: TMetaField): Boolean; virtual;
@@ -226,7 +226,9 @@ type
     property IsLazyLoad: Boolean read FIsLazyLoad write FIsLazyLoad;
     property IsLookupKey: Boolean read FIsLookupKey write SetIsLookupKey;
     property IsLookupValue: Boolean read FIsLookupValue write SetIsLookupValue;
-    property Name: string read FName write SetName;
+    { A member without a name of its own goes by its column name, so that FieldByName(M.Name)
+      finds its column in a data set the object filled. }
+    property Name: string read ColumnAlias write SetName;
     property OriginalValue: Variant read FOriginalValue;
     property PrimaryKeyCreateWay: TPrimaryKeyCreateWay read FPrimaryKeyCreateWay;
     property TableName: string read FTableName write SetTableName;
@@ -1163,7 +1165,10 @@ end;
 
 procedure TMetaField.DoClearValue(bSetToDefault: Boolean);
 begin
-  if bSetToDefault then
+  { A key the database or New gives out has no default: cleared, it is empty, so that the next
+    New draws a fresh key instead of saving the built-in 0 as one. }
+  if bSetToDefault and not (IsPrimaryKey and (IsAutoIncrement or IsGUID or
+    (FPrimaryKeyCreateWay in [CreateByOID, CreateToGuid]))) then
     StoreValue(GetDefaultValue)
   else
     StoreValue(Unassigned);
@@ -3389,13 +3394,6 @@ var
 begin
   for I := 0 to MemberCount - 1 do
     if SameText(Members[I].Name, AName) then
-    begin
-      Result := Members[I];
-      Exit;
-    end;
-  { A member without a name goes by its column name. }
-  for I := 0 to MemberCount - 1 do
-    if (Trim(Members[I].Name) = '') and (AName <> '') and SameText(Members[I].PhysicalName, AName) then
     begin
       Result := Members[I];
       Exit;

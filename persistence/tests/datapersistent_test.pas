@@ -54,6 +54,7 @@ type
     procedure KeyIndexAndSortFlags;
     procedure NamesAreQuotedForTheDialect;
     procedure NewDrawsKeysAndDefaults;
+    procedure NewRecordAfterSaveGetsFreshKeys;
     procedure SaveRules;
     procedure DeleteRules;
     procedure LookupLists;
@@ -488,6 +489,52 @@ begin
     FRunner.NextKey := 0;
     AssertFalse(Item.New);
     AssertEquals('Item number 的值不能为空.', Item.LastError);
+  finally
+    Item.Free;
+  end;
+end;
+
+{ What a data-entry form does for "new" after a save: clear to defaults, mark inserted, New. Keys
+  the runtime gives out must come fresh, never as the built-in 0 or the saved row's key. }
+procedure TDataPersistentTest.NewRecordAfterSaveGetsFreshKeys;
+var
+  Item: TTestItem;
+  Guid: string;
+begin
+  Item := NewTestItem('');
+  try
+    Item.ID.IsAutoIncrement := False;
+    Item.ID.SetPrimaryKeyCreateWay(CreateByOID);
+    Item.Code.IsPrimaryKey := True;
+    Item.Code.IsGUID := True;
+    Item.Qty.DefaultValue := 4;
+    FRunner.NextKey := 41;
+    AssertTrue('first New', Item.New);
+    Guid := Item.Code.AsString;
+    Item.Name.Value := 'first';
+    AssertTrue('first save', Item.Save);
+
+    Item.ClearMemberValues(True);
+    Item.SetState(posInserted);
+    FRunner.NextKey := 42;
+    AssertTrue('second New: ' + Item.LastError, Item.New);
+    AssertEquals(42, Item.ID.Value);
+    AssertTrue('a new GUID', (Item.Code.AsString <> '') and (Item.Code.AsString <> Guid));
+    AssertEquals('other members take their defaults', 4, Item.Qty.Value);
+    Item.Name.Value := 'second';
+    FRunner.Calls := 0;
+    AssertTrue('second save: ' + Item.LastError, Item.Save);
+    AssertEquals('saved once more', 1, FRunner.Calls);
+  finally
+    Item.Free;
+  end;
+  Item := NewTestItem('');
+  try
+    Item.Code.IsPrimaryKey := True;
+    Item.Code.DefaultValue := 'A-1';
+    Item.Code.Value := 'B-2';
+    Item.ClearMemberValues(True);
+    AssertEquals('a key the user types keeps its default', 'A-1', Item.Code.AsString);
   finally
     Item.Free;
   end;
