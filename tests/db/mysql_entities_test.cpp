@@ -14,6 +14,7 @@
 #include "dbaccess/db_access.h"
 #include "tests/db/mariadb_server.h"
 #include "tests/db/shop_schema.h"
+#include "tests/support/fpc_compile.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -76,10 +77,8 @@ TEST(MySqlEntities, GeneratedUnitsRunOnMariaDb) {
     const fs::path root = test::sourceDir();
     fs::create_directories(dir / "units");
     const fs::path exe = dir / "roundtrip";
-    const ShellRun fpc = shell(dir, "fpc -Mdelphi -l- -vew -Fu" + quoted((root / "persistence").string()) + " -Fu" +
-                                   quoted((root / "persistence" / "fpc").string()) + " -Fu" +
-                                   quoted((root / "tests" / "e2e" / "pascal").string()) + " -Fu" +
-                                   quoted((dir / "src").string()) + " -FU" + quoted((dir / "units").string()) +
+    const ShellRun fpc = shell(dir, "fpc -Mdelphi -l- -vew" + test::fpcUnitDirArgs(test::generatedCodeUnitDirs()) +
+                                   " -Fu" + quoted((dir / "src").string()) + " -FU" + quoted((dir / "units").string()) +
                                    " -o" + quoted(exe.string()) + " " +
                                    quoted((root / "tests" / "e2e" / "pascal" / "entity_roundtrip.lpr").string()));
     ASSERT_EQ(fpc.status, 0) << fpc.out;

@@ -8,6 +8,7 @@
 
 #include "base/cipher_settings.h"
 #include "project/db_setting.h"
+#include "tests/support/fpc_compile.h"
 
 namespace wf::test {
 
@@ -48,9 +49,7 @@ fs::path buildDriver(const TempDir& dir, const std::string& project, const std::
     const fs::path root = sourceDir();
     fs::create_directories(dir / "units");
     const fs::path exe = dir / fs::path(driver).stem();
-    const Run fpc = shell(dir, "fpc -Mdelphi -l- -vew -Fu" + shellQuoted((root / "persistence").string()) +
-                                   " -Fu" + shellQuoted((root / "persistence" / "fpc").string()) +
-                                   " -Fu" + shellQuoted((root / "tests" / "e2e" / "pascal").string()) +
+    const Run fpc = shell(dir, "fpc -Mdelphi -l- -vew" + fpcUnitDirArgs(generatedCodeUnitDirs()) +
                                    " -Fu" + shellQuoted((dir / "src").string()) +
                                    " -FU" + shellQuoted((dir / "units").string()) + " -o" + shellQuoted(exe.string()) +
                                    " " + shellQuoted((root / "tests" / "e2e" / "pascal" / driver).string()));

@@ -16,6 +16,7 @@
 #include "codegen/forms/input_form_output.h"
 #include "codegen/writer/text_util.h"
 #include "tests/codegen/forms/form_fixture.h"
+#include "tests/support/fpc_compile.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -96,14 +97,11 @@ TEST(InputFormLogic, NewAfterSaveInsertsAndAChildDeleteRemovesOneLine) {
     for (const auto& line : del) include += line + "\r\n";
     include += "end;\r\n";
     test::writeBytes(dir / "src" / "input_logic.inc", utf8ToGb(include));
-    for (const char* unit : {"untAdoConEd.pas", "untSelectDbTypeDlg.pas"})
-        fs::copy_file(test::sourceDir() / "tests/e2e/pascal" / unit, dir / "src" / unit);
 
     const fs::path root = test::sourceDir();
     fs::create_directories(dir / "units");
-    const std::string fpc = run(dir, "fpc -Mdelphi -l- -ve -Fu" + quoted((root / "persistence").string()) +
-                                         " -Fu" + quoted((root / "persistence/fpc").string()) + " -Fu" +
-                                         quoted((root / "tests/e2e/pascal").string()) + " -Fu" + quoted((dir / "src").string()) +
+    const std::string fpc = run(dir, "fpc -Mdelphi -l- -ve" + test::fpcUnitDirArgs(test::generatedCodeUnitDirs()) +
+                                         " -Fu" + quoted((dir / "src").string()) +
                                          " -Fi" + quoted((dir / "src").string()) + " -FU" + quoted((dir / "units").string()) +
                                          " -o" + quoted((dir / "input_logic").string()) + " " +
                                          quoted((root / "tests/e2e/pascal/input_logic.lpr").string()),

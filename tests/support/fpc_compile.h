@@ -6,7 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_support.h"
+
 namespace wf::test {
+
+// Where Free Pascal finds what generated code names: LCL without a widget set, our runtime and
+// support library, the Delphi-compatibility layer and the third-party packs' assumed APIs.
+inline std::vector<std::filesystem::path> generatedCodeUnitDirs() {
+    const std::filesystem::path lazarus = "/usr/lib/lazarus/2.2.6";
+    const std::filesystem::path root = sourceDir();
+    return {lazarus / "lcl/units/x86_64-linux",
+            lazarus / "lcl/units/x86_64-linux/nogui",
+            lazarus / "components/lazutils/lib/x86_64-linux",
+            root / "persistence",
+            root / "persistence/fpc",
+            root / "appsupport",
+            root / "tests/delphi_compat",
+            root / "tests/assumed_api"};
+}
+
+// " -Fu'<dir>'" for each directory, quoted for the shell.
+inline std::string fpcUnitDirArgs(const std::vector<std::filesystem::path>& dirs) {
+    std::string args;
+    for (const auto& d : dirs) {
+        args += " -Fu'";
+        for (char c : d.string()) args += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+        args += "'";
+    }
+    return args;
+}
 
 struct FpcResult {
     bool ok = false;
@@ -17,8 +45,7 @@ struct FpcResult {
 inline FpcResult compileWithFpc(const std::filesystem::path& source,
                                 const std::vector<std::filesystem::path>& unitDirs = {}) {
     const auto dir = source.parent_path();
-    std::string searchPath;
-    for (const auto& u : unitDirs) searchPath += " -Fu'" + u.string() + "'";
+    const std::string searchPath = fpcUnitDirArgs(unitDirs);
     const std::string command = "cd '" + dir.string() + "' && /usr/bin/fpc -Mdelphi -vew -l- -FU'" +
                                 dir.string() + "'" + searchPath + " '" + source.filename().string() +
                                 "' 2>&1";

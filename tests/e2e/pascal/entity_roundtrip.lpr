@@ -9,7 +9,7 @@ program entity_roundtrip;
 
 uses
   {$IFDEF UNIX}cthreads,{$ENDIF}
-  SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
+  Interfaces, SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
 
 procedure Fail(const Step, Reason: string);
 begin

@@ -15,7 +15,7 @@ program entity_values;
 
 uses
   {$IFDEF UNIX}cthreads,{$ENDIF}
-  SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
+  Interfaces, SysUtils, Classes, Variants, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
 
 type
   TColumnSpec = record

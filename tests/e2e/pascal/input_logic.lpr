@@ -8,7 +8,7 @@ program input_logic;
 
 uses
   {$IFDEF UNIX}cthreads,{$ENDIF}
-  SysUtils, Classes, Variants, DB, BufDataset, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
+  Interfaces, SysUtils, Classes, Variants, DB, BufDataset, uDBType, uMultiDBSetting, uDataPersistent, DB_Classes;
 
 procedure Fail(const Step, Reason: string);
 begin
