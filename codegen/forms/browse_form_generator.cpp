@@ -400,6 +400,8 @@ TStrings TBrowseInputFormGenerator::DeleteDataBody() const {
             b.push_back("      RollbackTrans;");
             b.push_back("      Exit;");
             b.push_back("    end;");
+            // From here on ClearObjects frees it.
+            b.push_back(delphiFormat("    %s:=nil;", {object}));
         };
         for (const Child& c : children) addDelete(c.object);
         addDelete("A" + o_);
@@ -409,7 +411,7 @@ TStrings TBrowseInputFormGenerator::DeleteDataBody() const {
                                  "      sError:=LastErrors;", "      RollbackTrans;", "    end;", "  finally",
                                  "    ClearObjects;"})
             b.push_back(line);
-        // The transaction does not own the objects it ran.
+        // The transaction frees the objects it took; these are the ones it did not take.
         for (const Child& c : children) b.push_back(delphiFormat("    FreeAndNil(%s);", {c.object}));
         b.push_back(delphiFormat("    FreeAndNil(A%s);", {o_}));
         b.push_back("  end;");

@@ -14,8 +14,8 @@
 
 #include "base/gb2312.h"
 #include "codegen/forms/input_form_output.h"
-#include "codegen/writer/text_util.h"
 #include "tests/codegen/forms/form_fixture.h"
+#include "tests/e2e/method_cut.h"
 #include "tests/support/fpc_compile.h"
 #include "tests/support/test_support.h"
 
@@ -35,26 +35,6 @@ std::string run(const test::TempDir& dir, const std::string& command, int& statu
     const int raw = std::system(("cd " + quoted(dir.path().string()) + " && " + command + " >" + quoted(out) + " 2>&1").c_str());
     status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return test::readBytes(out);
-}
-
-// The body of a generated method from its "var" or "begin" up to its "end;" (not included),
-// without the lines that need a screen.
-std::vector<std::string> methodBody(const std::string& unitText, const std::string& heading,
-                                    const std::vector<std::string>& dropped) {
-    const std::vector<std::string> lines = splitLines(unitText);
-    std::vector<std::string> body;
-    bool inside = false;
-    for (const auto& line : lines) {
-        if (!inside) {
-            inside = line.rfind(heading, 0) == 0;
-            continue;
-        }
-        if (line == "end;") break;
-        bool drop = false;
-        for (const auto& d : dropped) drop = drop || trimmed(line) == d;
-        if (!drop) body.push_back(line);
-    }
-    return body;
 }
 
 std::vector<std::string> rows(const fs::path& db, const std::string& sql) {
@@ -87,10 +67,10 @@ TEST(InputFormLogic, NewAfterSaveInsertsAndAChildDeleteRemovesOneLine) {
     const std::string customer = generateInputForm(schema, "Customer", {}).unitText;
     const std::string orders = generateInputForm(schema, "Orders", {}).unitText;
     std::string include = "procedure NewData(Customer: TCustomer);\r\n";
-    const auto newData = methodBody(customer, "procedure TfrmCustomer_Input.NewData;", {"if DataCarryOpened then", "GetData;", "SetData;"});
+    const auto newData = test::methodBody(customer, "procedure TfrmCustomer_Input.NewData;", {"if DataCarryOpened then", "GetData;", "SetData;"});
     for (const auto& line : newData) include += line + "\r\n";
     include += "end;\r\n\r\nprocedure DelOrderItem(qryOrderItem: TDataSet);\r\n";
-    const auto del = methodBody(orders, "procedure TfrmOrders_Input.DelOrderItem;",
+    const auto del = test::methodBody(orders, "procedure TfrmOrders_Input.DelOrderItem;",
                                 {"if MessageDlg(sConfirmDelete,mtConfirmation,mbOKCancel,0)=mrCancel then", "Exit;"});
     ASSERT_FALSE(newData.empty());
     ASSERT_FALSE(del.empty());

@@ -156,12 +156,14 @@ begin
       RollbackTrans;
       Exit;
     end;
+    AOrders:=nil;
     if AddDeleteObject(ACustomer)<0 then
     begin
       sError:='ACustomer加入删除列表失败.';
       RollbackTrans;
       Exit;
     end;
+    ACustomer:=nil;
     try
       Result := CommitTrans;
       if Result then

@@ -165,12 +165,14 @@ begin
       RollbackTrans;
       Exit;
     end;
+    AOrderItem:=nil;
     if AddDeleteObject(AOrders)<0 then
     begin
       sError:='AOrders加入删除列表失败.';
       RollbackTrans;
       Exit;
     end;
+    AOrders:=nil;
     try
       Result := CommitTrans;
       if Result then
