@@ -139,7 +139,8 @@ std::string stepSummary(const OutputStepFiles& step) {
     std::string line = "  " + std::to_string(written) + " written";
     if (unchanged) line += ", " + std::to_string(unchanged) + " unchanged";
     if (backups) line += ", " + std::to_string(backups) + " old kept under dated names";
-    if (step.skipped) line += ", " + std::to_string(step.skipped) + " skipped";
+    if (const int skipped = step.skipped - step.notShipped) line += ", " + std::to_string(skipped) + " skipped";
+    if (step.notShipped) line += ", " + std::to_string(step.notShipped) + " not shipped (third-party files)";
     return line;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "base/gb2312.h"
+#include "base/text_case.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -77,9 +80,68 @@ TEST_F(GenerateCommand, WritesTheWholeDemoProjectWithOneLinePerKindOfFile) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("unchanged " + (out / "Demo.dpr").string() + "\n"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("文件 update.exe 未随本程序提供,没有提取.\n"), std::string::npos);
+    // Files the build does not carry are counted apart from the ones skipped for other reasons.
+    const std::string notShipped = "未随本程序提供";
+    int notShippedLines = 0;
+    for (size_t at = again.out.find(notShipped); at != std::string::npos; at = again.out.find(notShipped, at + 1))
+        ++notShippedLines;
+    EXPECT_GT(notShippedLines, 0);
+    EXPECT_NE(again.out.find(", " + std::to_string(notShippedLines) + " not shipped (third-party files)\n"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(again.out.find(" skipped\n"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("wrote "), std::string::npos) << again.out;
     for (const auto& entry : fs::directory_iterator(out))
         EXPECT_EQ(entry.path().filename().string().find(".pas."), std::string::npos) << entry.path();
+}
+
+// The unit names of every uses clause of a Pascal source, lower case; comments, strings and
+// compiler directives are no part of them, nor is the "in 'file'" part of a program's entries.
+std::set<std::string> usedUnits(std::string text) {
+    for (const char* pattern : {R"(\{[^}]*\})", R"(\(\*[\s\S]*?\*\))", R"(//[^\n]*)", R"('[^'\n]*')"})
+        text = std::regex_replace(text, std::regex(pattern), " ");
+    std::set<std::string> units;
+    const std::regex usesClause(R"(\buses\b([^;]*);)", std::regex::icase);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), usesClause); it != std::sregex_iterator(); ++it) {
+        std::stringstream entries((*it)[1].str());
+        for (std::string entry; std::getline(entries, entry, ',');) {
+            std::stringstream words(entry);
+            std::string unit;
+            if (words >> unit) units.insert(lowerAscii(unit));
+        }
+    }
+    return units;
+}
+
+TEST_F(GenerateCommand, NoUnitNamedInAUsesClauseIsLeftUnshippedButThirdPartyPacks) {
+    const CliRun run = wrenforge(dir, "generate Demo --verbose --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    // "文件 <file> 未随本程序提供,没有提取." names each catalogue file the build does not carry.
+    std::set<std::string> notShipped;
+    const std::regex line("文件 (\\S+) 未随本程序提供");
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1].str();
+        notShipped.insert(lowerAscii(file.substr(0, file.rfind('.'))));
+    }
+    ASSERT_FALSE(notShipped.empty()) << run.out;
+    // Third-party packs are those whose API the tests assume.
+    std::set<std::string> thirdParty;
+    for (const auto& entry : fs::directory_iterator(test::sourceDir() / "tests/assumed_api"))
+        thirdParty.insert(lowerAscii(entry.path().stem().string()));
+
+    std::set<std::string> named;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        const std::string ext = lowerAscii(entry.path().extension().string());
+        if (ext != ".pas" && ext != ".dpr") continue;
+        for (const std::string& unit : usedUnits(gbToUtf8(test::readBytes(entry.path())))) {
+            named.insert(unit);
+            if (notShipped.count(unit))
+                EXPECT_TRUE(thirdParty.count(unit)) << unit << " is named in " << entry.path().filename() << " but not shipped";
+        }
+    }
+    // The check reads real clauses: the program file's units and a third-party pack are among them.
+    for (const char* unit : {"db_classes", "udatapersistent", "untinputbase", "quickrpt"})
+        EXPECT_TRUE(named.count(unit)) << unit;
 }
 
 TEST_F(GenerateCommand, CoversOnlyTheNamedTablesAndParts) {

@@ -95,6 +95,7 @@ void Run::supportFiles(OutputStepFiles& files) {
     const SupportExtractResult extracted =
         extractSupportFiles(defaultSupportFiles(&project_), rq_.sourceDir, options, sv_.overwritePrompt);
     for (const auto& line : extracted.messages()) skip(line, files);
+    files.notShipped = static_cast<int>(extracted.notBundled.size());
     if (extracted.cancelled)
         log(fmt::format("用户取消了输出{}.", outputKindCaption(OutputKind::SupportFiles)));
 }
@@ -186,7 +187,7 @@ OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& s
             return result;
         }
         if (sv.log) sv.log(fmt::format("输出 {}...", outputKindCaption(kind)));
-        OutputStepFiles files{kind, {}, 0, false};
+        OutputStepFiles files{kind, {}, 0, 0, false};
         {
             GeneratedFileRecorder recorder;
             try {

@@ -35,7 +35,8 @@ struct OutputRunRequest {
 struct OutputStepFiles {
     OutputKind kind;
     std::vector<GeneratedFileRecorder::Entry> files;
-    int skipped = 0;            // files of the kind that were not written
+    int skipped = 0;            // files of the kind that were not written, not shipped ones included
+    int notShipped = 0;         // of those, catalogue files this build does not carry (third-party payloads)
     bool notGenerated = false;  // this build cannot generate the kind yet
 };
 
