@@ -7,10 +7,11 @@ unit sGroupBox;
 interface
 
 uses
-  StdCtrls;
+  StdCtrls, ExtCtrls;
 
 type
   TsGroupBox = class(TGroupBox);
+  TsRadioGroup = class(TRadioGroup);
 
 implementation
 
