@@ -1,7 +1,8 @@
 // Generated form units compile: the entity units, the data-entry and browse forms of the demo tables,
 // a table with every control kind and a master with two child tables, and the login form with and
-// without its flags, are compiled by Free Pascal against LCL, the runtime, the support
-// library, the Delphi-compatibility layer and the assumed component APIs.
+// without its flags, are compiled by Free Pascal against LCL, the runtime, the support library (its
+// "A_" variants under the AlphaControls skin), the Delphi-compatibility layer and the assumed
+// component APIs.
 #include <sys/wait.h>
 
 #include <cstdlib>
