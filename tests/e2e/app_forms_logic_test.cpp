@@ -1,7 +1,7 @@
 // The logic of the generated login and browse forms, run without a screen: the statements of the
 // login button around stand-in controls with the support library's logon check, and the browse
-// form's cascading delete of an order on the demo's SQLite file, whose lines refer to their order
-// without a cascade of the database's own.
+// forms' deletes on the demo's SQLite file: the cascading delete of an order, whose lines refer to
+// it without a cascade of the database's own, and the delete of one line by its composite key.
 #include <gtest/gtest.h>
 
 #include "base/gb2312.h"
@@ -27,6 +27,7 @@ std::string generatedStatements() {
     project.SetIncludeLoginForm(true);
     const std::string login = generateLoginForm(project, {}).unitText;
     const std::string browse = generateBrowseForm(test::demoSchema(), "Orders", {}).unitText;
+    const std::string lines = generateBrowseForm(test::demoSchema(), "OrderItem", {}).unitText;
     std::string constants = "const\r\n";
     for (const std::string& line : splitLines(login))
         if (line.rfind("  MaxInputTimes", 0) == 0) constants += line + "\r\n";
@@ -35,7 +36,9 @@ std::string generatedStatements() {
                           {"inherited;"}) +
            test::methodAs(login, "procedure TfrmLogin.BtnOkClick(", "procedure TLoginLogic.BtnOkClick(Sender: TObject);") +
            test::methodAs(browse, "function TfrmOrders_Browse.DeleteData(",
-                          "function DeleteOrders(dst1: TDataSet; var sError: string): Boolean;");
+                          "function DeleteOrders(dst1: TDataSet; var sError: string): Boolean;") +
+           test::methodAs(lines, "function TfrmOrderItem_Browse.DeleteData(",
+                          "function DeleteOrderItem(dst1: TDataSet; var sError: string): Boolean;");
 }
 
 // The lines of an order point at it without ON DELETE CASCADE, so only the form's own delete of
@@ -87,11 +90,11 @@ TEST(AppFormsLogic, LoginRefusesAndStopsAndTheBrowseDeleteTakesTheLinesInOneTran
     const test::Run out = test::shell(dir, shellQuoted(exe.string()) + " " + shellQuoted(db.string()));
     EXPECT_EQ(out.status, 0) << out.out << "\n" << statements;
     // Order 1 went with its lines; order 2 was refused, and its lines, deleted first in the same
-    // transaction, are back.
+    // transaction, are back; then line 1 of order 2 alone was deleted by both its key columns.
     EXPECT_EQ(test::queryRows(db, "select OrderId from Orders order by OrderId"), (std::vector<std::string>{"2"}))
         << out.out;
     EXPECT_EQ(test::queryRows(db, "select OrderId, LineNo from OrderItem order by OrderId, LineNo"),
-              (std::vector<std::string>{"2|1", "2|2"}))
+              (std::vector<std::string>{"2|2"}))
         << out.out;
 }
 

@@ -1,5 +1,5 @@
-{ Runs the logic of a generated login form and of a generated browse form without a screen: the
-  statements of the login button and of the browse form's cascading delete, written by the test
+{ Runs the logic of a generated login form and of generated browse forms without a screen: the
+  statements of the login button and of the browse forms' deletes, written by the test
   into app_forms_logic.inc, run here around stand-in controls and on the demo's SQLite file.
   Argument: the database file. Prints one line per step; a failed step prints a "FAIL" line and
   exits non-zero. }
@@ -168,6 +168,30 @@ begin
   end;
 end;
 
+{ Deletes the order line the grid's current row shows: its key has two columns. }
+procedure DeleteOrderLine(AOrderId, ALineNo: Integer);
+var
+  Grid: TBufDataset;
+  Error: string;
+begin
+  Grid := TBufDataset.Create(nil);
+  try
+    Grid.FieldDefs.Add('OrderId', ftInteger);
+    Grid.FieldDefs.Add('LineNo', ftInteger);
+    Grid.CreateDataset;
+    Grid.Append;
+    Grid.FieldByName('OrderId').AsInteger := AOrderId;
+    Grid.FieldByName('LineNo').AsInteger := ALineNo;
+    Grid.Post;
+    Error := '';
+    if not DeleteOrderItem(Grid, Error) then
+      Fail('delete line ' + IntToStr(AOrderId) + '/' + IntToStr(ALineNo), Error);
+    WriteLn('line ', AOrderId, '/', ALineNo, ' deleted');
+  finally
+    Grid.Free;
+  end;
+end;
+
 begin
   if ParamCount < 1 then
     Fail('arguments', 'database');
@@ -178,5 +202,6 @@ begin
     Fail('RegisterDBPool', DefaultConnName);
   DeleteOrder(1, True);
   DeleteOrder(2, False);
+  DeleteOrderLine(2, 1);
   WriteLn('done');
 end.
