@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/data_dir_lock.h"
 #include "schema/database_type.h"
 
 namespace wf {
@@ -34,7 +35,9 @@ public:
     std::ostream& err;
     std::optional<std::string> dataDirOption;  // --data-dir as given
 
-    // The data directory (created when missing, unless the command only reads), resolved on first use.
+    // The data directory (created when missing), resolved on first use. From then on the command
+    // holds the directory's lock, so that what it reads is still there when it writes; temporaries
+    // that killed writers left behind are removed and a rename they left half done is completed.
     const std::filesystem::path& dataDir();
     // Set by commands that only read: a --data-dir that does not exist is an error, not created.
     bool readOnly = false;
@@ -49,6 +52,7 @@ public:
 
 private:
     std::optional<std::filesystem::path> dataDir_;
+    std::optional<DataDirLock> lock_;
     std::unique_ptr<TAppGenerateSetups> projects_;
 };
 

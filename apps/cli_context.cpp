@@ -2,6 +2,9 @@
 #include <ostream>
 
 #include "apps/cli_commands.h"
+#include "base/cipher_settings.h"
+#include "base/file_io.h"
+#include "project/data_source_renames.h"
 #include "project/app_generate_setups.h"
 #include "base/text_case.h"
 #include "workbench/data_dir.h"
@@ -66,7 +69,14 @@ const std::filesystem::path& CliContext::dataDir() {
         if (dataDirOption) option = std::filesystem::path(*dataDirOption);
         if (readOnly && option && !std::filesystem::exists(*option))
             throw CommandError("数据目录 " + *dataDirOption + " 不存在.");
-        dataDir_ = resolveDataDir(option, executablePath());
+        const auto dir = resolveDataDir(option, executablePath());
+        lock_ = DataDirLock::acquire(dir);
+        removeStaleTemporaries(dir);
+        const std::string completed = completeInterruptedRename(
+            dir / dbConfigFile(), dir / projectGroupFile(), dir / propertyPersistFile(),
+            loadCipherSettings(dir / CipherSettingsFileName));
+        if (!completed.empty()) err << completed << '\n';
+        dataDir_ = dir;
     }
     return *dataDir_;
 }

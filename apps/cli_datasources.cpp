@@ -75,7 +75,7 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
         const TDatabaseType type = databaseKindArgument(kind);
         auto settings = openSettings(context);
         if (settings->ConnExist(name)) throw CommandError("数据源 " + name + " 已经存在.");
-        if (!TDBSetting::ConnNameValid(name)) throw CommandError("数据源名称必须以字母或下划线开头.");
+        if (!TDBSetting::ConnNameValid(name)) throw CommandError(TDBSetting::ConnNameError(name));
         if (settings->AddDBSetting(name, connStr, type) < 0) throw CommandError(settings->LastError());
         context.out << "added data source " << name << '\n';
     });
@@ -105,7 +105,7 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
         if (other != -1 && other != settings->DBConnIndex(oldName)) {
             throw CommandError("数据源 " + newName + " 已经存在.");
         }
-        if (!TDBSetting::ConnNameValid(newName)) throw CommandError("数据源名称必须以字母或下划线开头.");
+        if (!TDBSetting::ConnNameValid(newName)) throw CommandError(TDBSetting::ConnNameError(newName));
         followDataSourceRenames(*settings, &context.projects(), context.dataDir() / propertyPersistFile());
         if (!settings->ChangeConnName(oldName, newName)) throw CommandError(settings->LastError());
         context.out << "renamed data source " << oldName << " to " << newName << '\n';

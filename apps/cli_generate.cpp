@@ -16,6 +16,8 @@
 #include "project/app_generate_setups.h"
 #include "schema/readers/reader_factory.h"
 #include "project/db_setting.h"
+#include "schema/stores/data_type_map.h"
+#include "workbench/data_dir.h"
 #include "schema/stores/property_persist.h"
 #include "schema/schema_context.h"
 #include "base/text_case.h"
@@ -73,6 +75,7 @@ struct OpenSchema {
     std::unique_ptr<SchemaContext> schema;
     std::unique_ptr<TDBObject> reader;
     TDatabaseType kind = TDatabaseType::MsSqlServer;
+    std::unique_ptr<TDataTypeMap> typeMap;  // keeps the override file open while generating
 };
 
 OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project) {
@@ -87,6 +90,11 @@ OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project) {
     open.store = std::make_unique<TPropertyPersist>(project.ConnName(), dataDir / kPropertyPersistFileName);
     if (!open.store->LoadResult().message.empty()) {
         context.err << open.store->LoadResult().message << '\n';
+        context.failed = true;
+    }
+    open.typeMap = std::make_unique<TDataTypeMap>(source.DBType, dataDir / dataTypeMapFile());
+    if (!open.typeMap->LoadResult().message.empty()) {
+        context.err << open.typeMap->LoadResult().message << '\n';
         context.failed = true;
     }
     open.schema = std::make_unique<SchemaContext>(

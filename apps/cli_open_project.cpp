@@ -4,6 +4,7 @@
 
 #include "base/cipher_settings.h"
 #include "project/app_generate_setups.h"
+#include "schema/stores/data_type_map.h"
 #include "workbench/data_dir.h"
 
 namespace wf::cli {
@@ -20,6 +21,12 @@ OpenedProject::OpenedProject(CliContext& context, const std::string& projectName
     store_ = std::make_unique<TPropertyPersist>(project.ConnName(), dataDir / kPropertyPersistFileName);
     if (!store_->LoadResult().message.empty()) {
         context.err << store_->LoadResult().message << '\n';
+        context.failed = true;
+    }
+    // A damaged type-map file is reported as the stores are; the reader then goes on with the built-in map.
+    const TDataTypeMap typeMap(settings_->GetDBTypeByName(project.ConnName()), dataDir / dataTypeMapFile());
+    if (!typeMap.LoadResult().message.empty()) {
+        context.err << typeMap.LoadResult().message << '\n';
         context.failed = true;
     }
     controller_ = std::make_unique<WorkbenchController>(

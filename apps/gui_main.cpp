@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "base/cipher_settings.h"
+#include "base/data_dir_lock.h"
+#include "base/file_io.h"
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
 #include "project/db_setting.h"
@@ -22,6 +24,18 @@
 namespace {
 
 int run(QApplication& app, const std::filesystem::path& dataDir) {
+    // Every store write takes the data directory's lock, so the command line and other windows
+    // never write from a stale copy at the same moment.
+    wf::DataDirLock::guardWrites(dataDir);
+    std::string completedRename;
+    {
+        auto lock = wf::DataDirLock::acquire(dataDir);
+        wf::removeStaleTemporaries(dataDir);
+        completedRename = wf::completeInterruptedRename(
+            dataDir / wf::dbConfigFile(), dataDir / wf::projectGroupFile(), dataDir / wf::propertyPersistFile(),
+            wf::loadCipherSettings(dataDir / wf::CipherSettingsFileName));
+    }
+    const auto windowLock = wf::WindowLock::tryAcquire(dataDir);
     // The group outlives the data sources and the window, which both call into it.
     wf::TAppGenerateSetups projects(dataDir / wf::projectGroupFile());
     wf::TDBSetting dataSources(dataDir / wf::dbConfigFile(),
@@ -44,7 +58,13 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     new wf::ui::OutputBinding(window, *binding);
     window.show();
 
-    const QStringList problems = window.loadProblems();
+    QStringList problems = window.loadProblems();
+    if (!completedRename.empty()) problems.prepend(QString::fromStdString(completedRename));
+    if (!windowLock) {
+        problems.prepend(QStringLiteral("Another Wrenforge window is working on the data directory %1. Changes made "
+                                        "in both windows to the same settings overwrite each other.")
+                             .arg(QString::fromStdString(dataDir.string())));
+    }
     if (!problems.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, problems] {
             QMessageBox::warning(&window, QStringLiteral("Wrenforge"), problems.join(QLatin1Char('\n')));

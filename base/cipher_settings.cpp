@@ -5,6 +5,7 @@
 
 #include "base/encrypt.h"
 #include "base/file_io.h"
+#include "base/gb2312.h"
 
 namespace wf {
 namespace {
@@ -39,10 +40,20 @@ std::uint64_t parseKey(const std::string& text, const std::filesystem::path& fil
 CipherSettings loadCipherSettings(const std::filesystem::path& iniFile) {
     CipherSettings settings;
     std::error_code ec;
-    if (!std::filesystem::exists(iniFile, ec)) return settings;
+    if (!std::filesystem::exists(iniFile, ec)) {
+        settings.origin = "the built-in key (there is no " + iniFile.string() + ")";
+        return settings;
+    }
+    settings.origin = "the built-in key (" + iniFile.string() + " names no Key in [Cipher])";
 
+    // An editor that saved the file as UTF-8 put a byte-order mark in front; read as GB2312 it
+    // would swallow the "[" of the first section.
+    std::string bytes = readFileBytes(iniFile);
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    const bool utf8 = bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
+    if (utf8) bytes.erase(0, kUtf8Bom.size());
     bool inSection = false;
-    for (const auto& raw : readTextLines(iniFile)) {
+    for (const auto& raw : splitTextLines(utf8 ? bytes : gbToUtf8(bytes))) {
         std::string line = trimmed(raw);
         if (line.empty() || line[0] == ';') continue;
         if (line.front() == '[') {
@@ -55,7 +66,10 @@ CipherSettings loadCipherSettings(const std::filesystem::path& iniFile) {
         std::string name = trimmed(line.substr(0, eq));
         // The seed is taken as written after "=": it may hold blanks at either end.
         std::string value = raw.substr(raw.find('=') + 1);
-        if (equalsNoCase(name, "Key")) settings.key = parseKey(trimmed(value), iniFile);
+        if (equalsNoCase(name, "Key")) {
+            settings.key = parseKey(trimmed(value), iniFile);
+            settings.origin = "the key of " + iniFile.string();
+        }
         else if (equalsNoCase(name, "Seed")) settings.seed = value;
     }
     return settings;

@@ -1,6 +1,8 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,35 +26,101 @@ std::string readFileBytes(const fs::path& file) {
     return out.str();
 }
 
-void writeFileAtomic(const fs::path& file, std::string_view bytes) {
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp";
+
+// The file a write really replaces: the end of a chain of symbolic links, or the file itself.
+fs::path writeTarget(const fs::path& file) {
+    fs::path target = file;
     std::error_code ec;
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    fs::create_directories(dir, ec);
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+mode_t modeFor(const fs::path& target, NewFileMode mode) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+    if (mode == NewFileMode::Private) return 0600;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// ".NAME.tmpPID.RANDOM": the writer's process id tells a live write from a killed one.
+fs::path temporaryFor(const fs::path& target) {
     std::random_device rd;
-    const fs::path temp = dir / ("." + file.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return target.parent_path() / ("." + target.filename().string() + std::string(kTempMark) +
+                                   std::to_string(::getpid()) + "." + std::to_string(rd() % 1000000));
+}
+
+// The writer's process id of a temporary of ours, 0 for one without (an older build's), -1 when
+// the name is not ours.
+long temporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return -1;
+    const size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark < 2) return -1;
+    const std::string rest = name.substr(mark + kTempMark.size());
+    const size_t dot = rest.find('.');
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dot == std::string::npos) return digits(rest) ? 0 : -1;
+    if (!digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1))) return -1;
+    return std::stol(rest.substr(0, dot));
+}
+
+}  // namespace
+
+void writeFileAtomic(const fs::path& file, std::string_view bytes, NewFileMode mode) {
+    std::error_code ec;
+    const fs::path target = writeTarget(file.has_parent_path() ? file : fs::path(".") / file);
+    fs::create_directories(target.parent_path(), ec);
+    const fs::path temp = temporaryFor(target);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) throw FileError("cannot write file " + file.string() + ": " + std::strerror(errno));
+    auto fail = [&](const std::string& what, int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw FileError(what + file.string() + (err ? std::string(": ") + std::strerror(err) : std::string()));
+    };
+    if (::fchmod(fd, modeFor(target, mode)) != 0) fail("cannot write file ", errno);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw FileError("cannot write file " + file.string() + ": " + std::strerror(err));
+            fail("cannot write file ", errno);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) fail("cannot write file ", errno);
+    if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         throw FileError("cannot write file " + file.string());
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
         throw FileError("cannot replace file " + file.string() + ": " + std::strerror(err));
     }
+}
+
+int removeStaleTemporaries(const fs::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const long owner = temporaryOwner(it->path().filename().string());
+        if (owner < 0 || !it->is_regular_file(ec)) continue;
+        if (owner > 0 && (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::string readGbText(const fs::path& file) { return gbToUtf8(readFileBytes(file)); }

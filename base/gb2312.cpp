@@ -54,12 +54,38 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// Code page 936 is wider than GB2312 (GBK's extra rows, the euro sign at 0x80). Files declare
+// GB2312, so what we write stays inside it: a lead byte 0xA1..0xF7 with a trail byte 0xA1..0xFE.
+void requireGb2312Proper(std::string_view gb, std::string_view utf8) {
+    size_t chars = 0;
+    for (size_t i = 0; i < gb.size(); ++i, ++chars) {
+        const auto lead = static_cast<unsigned char>(gb[i]);
+        if (lead < 0x80) continue;
+        const auto trail = i + 1 < gb.size() ? static_cast<unsigned char>(gb[i + 1]) : 0;
+        if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE) {
+            ++i;
+            continue;
+        }
+        // Name the character: the chars-th code point of the input.
+        size_t pos = 0, start = 0;
+        for (size_t n = 0; n <= chars && pos < utf8.size(); ++n) {
+            start = pos;
+            const auto c = static_cast<unsigned char>(utf8[pos]);
+            pos += c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        }
+        throw EncodingError(fmt::format("character not in GB2312: \"{}\" at byte {} cannot be converted",
+                                        utf8.substr(start, pos - start), start));
+    }
+}
+
 }  // namespace
 
 std::string utf8ToGb(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
     if (!isValidUtf8(utf8)) throw EncodingError("text is not valid UTF-8");
-    return convert(utf8, "UTF-8", "CP936", "character not in GB2312");
+    std::string gb = convert(utf8, "UTF-8", "CP936", "character not in GB2312");
+    requireGb2312Proper(gb, utf8);
+    return gb;
 }
 
 std::string gbToUtf8(std::string_view gb) {

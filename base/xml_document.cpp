@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "base/gb2312.h"
+#include "base/text_case.h"
 
 namespace wf::xml {
 
@@ -81,6 +82,25 @@ bool hasElementChildren(const pugi::xml_node& node) {
 
 // Moves a file that could not be read to "<name>.corrupt" (or .corrupt1, .corrupt2, ...). A hard
 // link claims the new name only when it is free, so an earlier backup is never replaced.
+// Walks the tree without recursion, so that the check itself cannot overflow the stack.
+bool depthExceeds(const pugi::xml_document& doc, int limit) {
+    int depth = 1;  // the level of `node`
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.first_child()) {
+            node = node.first_child();
+            if (++depth > limit) return true;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return false;
+}
+
 fs::path keepAside(const fs::path& file) {
     for (int n = 0; n < 1000; ++n) {
         fs::path backup = file;
@@ -277,10 +297,12 @@ void Document::loadBytes(std::string_view gbBytes) {
         const auto line = 1 + std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n');
         throw XmlError("line " + std::to_string(line) + ": " + result.description());
     }
+    if (depthExceeds(*parsed, MaxDepth))
+        throw XmlError("elements are nested more than " + std::to_string(MaxDepth) + " levels deep");
     doc_ = std::move(parsed);
 }
 
-Document::LoadResult Document::loadFile(const fs::path& file) {
+Document::LoadResult Document::loadFile(const fs::path& file, std::string_view expectedRoot) {
     doc_->reset();
     LoadResult out;
     std::error_code ec;
@@ -290,6 +312,12 @@ Document::LoadResult Document::loadFile(const fs::path& file) {
     if (bytes.empty()) return out;
     try {
         loadBytes(bytes);
+        const Element top = root();
+        if (!expectedRoot.empty() && (!top || !sameText(top.name(), expectedRoot))) {
+            const std::string found = top ? "<" + top.name() + ">" : "no element";
+            doc_->reset();
+            throw XmlError("it holds " + found + " where <" + std::string(expectedRoot) + "> belongs");
+        }
         out.status = LoadStatus::Loaded;
     } catch (const XmlError& e) {
         out.status = LoadStatus::Corrupt;

@@ -115,6 +115,8 @@ std::string Document::toBytes() const {
     return out;
 }
 
-void Document::saveFile(const std::filesystem::path& file) const { writeFileAtomic(file, toBytes()); }
+void Document::saveFile(const std::filesystem::path& file, NewFileMode mode) const {
+    writeFileAtomic(file, toBytes(), mode);
+}
 
 }  // namespace wf::xml

@@ -104,8 +104,7 @@ void TAppGenerateSetup::checkNoClash(std::string_view path, std::string_view nam
 
 void TAppGenerateSetup::SetActive(bool value) {
     if (active_ == value) return;
-    active_ = value;
-    modified_ = true;
+    active_ = value;  // not stored in the group file, so the project is not modified by it
     if (!value) deactivateNotify_.notify();
 }
 

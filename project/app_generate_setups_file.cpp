@@ -1,6 +1,7 @@
 // The ".prjs" group file: reading and writing.
 #include <string>
 
+#include "base/data_dir_lock.h"
 #include "base/xml_document.h"
 #include "project/app_generate_setups.h"
 #include "base/text_case.h"
@@ -56,13 +57,8 @@ void TAppGenerateSetups::LoadFromFile(const std::filesystem::path& fileName) {
     lastLoadError_.clear();
 
     xml::Document doc;
-    const xml::Document::LoadResult result = doc.loadFile(fileName);
-    if (result.status == xml::Document::LoadStatus::Corrupt) {
-        // The unreadable file was moved aside; the empty group must not be saved over anything
-        // on its own, so it starts unmodified.
-        lastLoadError_ = result.message;
-        modified_ = false;
-    }
+    const xml::Document::LoadResult result = doc.loadFile(fileName, "Projects");
+    if (result.status == xml::Document::LoadStatus::Corrupt) lastLoadError_ = result.message;
     const xml::Element root = doc.root();
     if (result.status == xml::Document::LoadStatus::Loaded && root && sameText(root.name(), "Projects")) {
         if (const xml::Element current = root.findChild("CurrentProject")) {
@@ -123,6 +119,9 @@ void TAppGenerateSetups::LoadFromFile(const std::filesystem::path& fileName) {
             }
         }
     }
+    // What was read is what the file holds: only a real change may write it back (an unreadable
+    // file that was moved aside included, so the empty group is not saved on its own).
+    modified_ = false;
     notify_ = true;
 }
 
@@ -170,9 +169,12 @@ void TAppGenerateSetups::SaveToFile(const std::filesystem::path& fileName) {
         writeNumberedList(item, "AppDirs", p.AppDirs());
         writeNumberedList(item, "ExternalFiles", p.ExternalFileList());
     }
+    auto lock = DataDirLock::forWriting(fileName);
     doc.saveFile(fileName);
-    if (isOwnFile(fileName))
+    if (isOwnFile(fileName)) {
+        modified_ = false;
         for (const auto& project : projects_) project->clearChangeState();
+    }
 }
 
 bool TAppGenerateSetups::isOwnFile(const std::filesystem::path& fileName) const {

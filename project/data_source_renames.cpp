@@ -1,5 +1,9 @@
 #include "project/data_source_renames.h"
 
+#include <vector>
+
+#include "base/file_io.h"
+
 #include "project/app_generate_setups.h"
 #include "project/db_setting.h"
 #include "schema/stores/property_persist.h"
@@ -25,6 +29,49 @@ void followDataSourceRenames(TDBSetting& settings, TAppGenerateSetups* projects,
                            TPropertyPersist store(oldName, propertyPersistFile);
                            store.ChangeDBName(oldName, newName);
                        }));
+}
+
+}  // namespace wf
+
+namespace wf {
+
+std::string completeInterruptedRename(const std::filesystem::path& dbConfigFile,
+                                      const std::filesystem::path& projectGroupFile,
+                                      const std::filesystem::path& propertyPersistFile,
+                                      const CipherSettings& cipher) {
+    const auto journal = TDBSetting::RenameJournalFile(dbConfigFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(journal, ec)) return {};
+    std::vector<std::string> names;
+    try {
+        names = readTextLines(journal);
+    } catch (const std::exception&) {
+    }
+    // A journal is written whole (atomically); anything else was not written by us.
+    if (names.size() != 2 || names[0].empty() || names[1].empty()) {
+        std::filesystem::remove(journal, ec);
+        return {};
+    }
+    const std::string& oldName = names[0];
+    const std::string& newName = names[1];
+
+    // Each step looks at what its file holds, so running them again after another kill is safe.
+    TAppGenerateSetups projects(projectGroupFile);
+    TDBSetting settings(dbConfigFile, cipher);
+    const int index = settings.DBConnIndex(oldName);
+    if (index != -1 && settings.GetConnName(index) == oldName) {
+        followDataSourceRenames(settings, &projects, propertyPersistFile);
+        if (!settings.ChangeConnName(oldName, newName))
+            throw FileError("The interrupted renaming of data source " + oldName + " to " + newName +
+                            " cannot be completed: " + settings.LastError());
+    } else {
+        projects.RenameConnName(oldName, newName);
+        TPropertyPersist store(oldName, propertyPersistFile);
+        store.ChangeDBName(oldName, newName);
+        std::filesystem::remove(journal, ec);
+    }
+    return "The renaming of data source " + oldName + " to " + newName +
+           " had been interrupted; it was completed.";
 }
 
 }  // namespace wf

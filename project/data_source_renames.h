@@ -3,6 +3,9 @@
 // stored under its name in the property store. The owner of the data-source settings (the
 // workbench, the command line) connects them once.
 #include <filesystem>
+#include <string>
+
+#include "base/cipher_settings.h"
 
 namespace wf {
 
@@ -14,5 +17,14 @@ class TDBSetting;
 // the new name. The group must outlive the settings or be unregistered with UnRegNotice(projects).
 void followDataSourceRenames(TDBSetting& settings, TAppGenerateSetups* projects,
                              const std::filesystem::path& propertyPersistFile);
+
+// Finishes a rename that a killed run left half done (its journal beside the data-source file
+// tells), so that the data sources, the project group and the property store agree again: the
+// rename is carried through to the end in every file. Call it under the data directory's lock,
+// before the stores are read. Returns a line for the user when it finished one, else empty.
+std::string completeInterruptedRename(const std::filesystem::path& dbConfigFile,
+                                      const std::filesystem::path& projectGroupFile,
+                                      const std::filesystem::path& propertyPersistFile,
+                                      const CipherSettings& cipher);
 
 }  // namespace wf

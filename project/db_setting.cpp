@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <sys/stat.h>
+
+#include "base/data_dir_lock.h"
 #include "base/encoders.h"
 #include "base/encrypt_des.h"
 #include "base/file_io.h"
@@ -22,6 +25,16 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 bool blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// Base64 of whole cipher blocks: text some cipher wrote, not a connection string typed in clear.
+bool looksEncrypted(std::string_view stored) {
+    try {
+        const std::string bytes = TEncoder64().DecodeStr(stored);
+        return !bytes.empty() && bytes.size() % 8 == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -47,11 +60,31 @@ bool TDBSetting::DecryptConnStr(std::string_view stored, std::string& connStr) c
     try {
         TEncryptDES des;
         des.SetIntSeed(static_cast<std::int64_t>(cipher_.key));
-        connStr = gbToUtf8(des.DecryptString(TEncoder64().DecodeStr(stored)));
+        const std::string plain = des.DecryptString(TEncoder64().DecodeStr(stored));
+        // A wrong key passes the padding check now and then; it never gives text without
+        // control characters as well.
+        if (std::any_of(plain.begin(), plain.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            return false;
+        connStr = gbToUtf8(plain);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void TDBSetting::rememberStamp() {
+    struct stat info {};
+    stamp_ = Stamp{};
+    if (::stat(fileName_.c_str(), &info) != 0) return;
+    stamp_.inode = static_cast<long long>(info.st_ino);
+    stamp_.size = static_cast<long long>(info.st_size);
+    stamp_.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+void TDBSetting::rereadIfChanged() {
+    const Stamp known = stamp_;
+    rememberStamp();
+    if (!(stamp_ == known)) FillDBConnArray();
 }
 
 void TDBSetting::FillDBConnArray() {
@@ -64,7 +97,7 @@ void TDBSetting::FillDBConnArray() {
         if (std::filesystem::exists(fileName_, ec) && !std::filesystem::is_regular_file(fileName_, ec)) {
             throw FileError("it is not a regular file");
         }
-        auto result = doc.loadFile(fileName_);
+        auto result = doc.loadFile(fileName_, RootName);
         if (result.status == xml::Document::LoadStatus::Corrupt) loadMessage_ = result.message;
     } catch (const std::exception& e) {
         // Present but unreadable: keep it untouched, and refuse to write over it.
@@ -72,10 +105,12 @@ void TDBSetting::FillDBConnArray() {
         loadMessage_ = fileName_.filename().string() + " could not be read (" + e.what() + ") and is left as it is.";
         return;
     }
+    rememberStamp();
     auto root = doc.root();
     if (!root || blank(root.name())) return;
     auto list = root.findChild(ListName);
     if (!list) return;
+    std::vector<std::string> undecryptable;
     for (const auto& child : list.children()) {
         TDBConnRec rec;
         auto inner = child.findChild(child.name());
@@ -84,9 +119,21 @@ void TDBSetting::FillDBConnArray() {
         if (inner) {
             rec.DBType = StrToDBType(inner.attribute("DBType"));
             std::string stored = inner.attribute("ConnStr");
-            if (!DecryptConnStr(stored, rec.ConnStr)) rec.ConnStr = stored;  // kept as read
+            if (!DecryptConnStr(stored, rec.ConnStr)) {
+                rec.ConnStr = stored;  // kept as read
+                if (looksEncrypted(stored)) undecryptable.push_back(rec.ConnName);
+            }
         }
         conns_.push_back(std::move(rec));
+    }
+    if (!undecryptable.empty()) {
+        std::string names;
+        for (const auto& name : undecryptable) names += (names.empty() ? "" : ", ") + name;
+        saveBlocked_ = true;
+        loadMessage_ = "The connection strings of " + names + " in " + fileName_.filename().string() +
+                       " cannot be decrypted with " + cipher_.origin +
+                       ". Put the key they were written with into Cipher.ini; until then no data "
+                       "source can be changed.";
     }
 }
 
@@ -103,12 +150,17 @@ xml::Document TDBSetting::buildDocument() const {
 }
 
 bool TDBSetting::writeDocument(const std::filesystem::path& file, bool ownFile) {
-    if (ownFile && saveBlocked_) {
+    // An unreadable file is never written over; strings that did not decrypt would be encrypted
+    // a second time, in the file and in any copy.
+    if (saveBlocked_) {
         lastError_ = loadMessage_;
         return false;
     }
     try {
-        buildDocument().saveFile(file);
+        auto lock = ownFile ? DataDirLock::forWriting(file) : std::nullopt;
+        // Connection strings are secrets: a new file is readable by its owner only.
+        buildDocument().saveFile(file, NewFileMode::Private);
+        if (ownFile) rememberStamp();
         return true;
     } catch (const std::exception& e) {
         lastError_ = "Cannot write " + file.string() + ": " + e.what();
@@ -130,17 +182,26 @@ int TDBSetting::DBConnIndex(std::string_view connName) const {
     return -1;
 }
 
-bool TDBSetting::ConnNameValid(std::string_view connName) {
-    if (connName.empty()) return false;
-    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(connName[0])));
-    return c == '_' || (c >= 'a' && c <= 'z');
+std::string TDBSetting::ConnNameError(std::string_view connName) {
+    const char c = connName.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(connName[0])));
+    if (!(c == '_' || (c >= 'a' && c <= 'z'))) return "数据源名称必须以字母或下划线开头.";
+    // The name becomes an element name and part of file names: no path separators, no line breaks.
+    if (std::any_of(connName.begin(), connName.end(), [](char ch) {
+            return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+        }))
+        return "A data source name may not hold \"/\", \"\\\" or control characters such as line breaks.";
+    if (connName.size() > MaxConnNameLength)
+        return "A data source name may be at most " + std::to_string(MaxConnNameLength) + " characters long.";
+    return {};
 }
 
 int TDBSetting::AddDBSetting(std::string_view connName, std::string_view connStr, TDatabaseType dbType) {
+    auto lock = DataDirLock::forWriting(fileName_);
+    rereadIfChanged();
     int existing = DBConnIndex(connName);
     if (existing != -1) return existing;
     if (!ConnNameValid(connName)) {
-        lastError_ = "数据源名称必须以字母或下划线开头.";
+        lastError_ = ConnNameError(connName);
         return -1;
     }
     if (!isGbEncodable(connStr) || !isGbEncodable(connName)) {
@@ -155,7 +216,11 @@ int TDBSetting::AddDBSetting(std::string_view connName, std::string_view connStr
     return static_cast<int>(conns_.size()) - 1;
 }
 
-int TDBSetting::RemoveDBSetting(std::string_view connName) { return RemoveDBSetting(DBConnIndex(connName)); }
+int TDBSetting::RemoveDBSetting(std::string_view connName) {
+    auto lock = DataDirLock::forWriting(fileName_);
+    rereadIfChanged();
+    return RemoveDBSetting(DBConnIndex(connName));
+}
 
 int TDBSetting::RemoveDBSetting(int index) {
     if (index < 0 || index >= GetConnCount()) return -1;
@@ -169,6 +234,9 @@ int TDBSetting::RemoveDBSetting(int index) {
 }
 
 bool TDBSetting::ChangeConnName(std::string_view oldConnName, std::string_view newConnName) {
+    auto lock = DataDirLock::forWriting(fileName_);
+    rereadIfChanged();
+    if (!ConnNameValid(newConnName)) lastError_ = ConnNameError(newConnName);
     int index = DBConnIndex(oldConnName);
     int other = DBConnIndex(newConnName);
     if (!ConnNameValid(newConnName) || index == -1 || (other != -1 && other != index)) return false;
@@ -178,18 +246,38 @@ bool TDBSetting::ChangeConnName(std::string_view oldConnName, std::string_view n
     }
     auto& rec = conns_[static_cast<size_t>(index)];
     const std::string oldName = rec.ConnName;
+    const auto journal = RenameJournalFile(fileName_);
+    try {
+        writeTextLines(journal, {oldName, std::string(newConnName)});
+    } catch (const std::exception& e) {
+        lastError_ = "Cannot write " + journal.string() + ": " + e.what();
+        return false;
+    }
     rec.ConnName = std::string(newConnName);
     if (!SaveDBConnArray()) {
         rec.ConnName = oldName;
+        std::error_code ec;
+        std::filesystem::remove(journal, ec);
         return false;
     }
     const std::string newName = rec.ConnName;
     auto listeners = renameListeners_;  // a listener may register or drop others
     for (const auto& [key, callback] : listeners) callback(oldName, newName);
+    // Every file that follows the name has it now. A listener that threw leaves the journal.
+    std::error_code ec;
+    std::filesystem::remove(journal, ec);
     return true;
 }
 
+std::filesystem::path TDBSetting::RenameJournalFile(const std::filesystem::path& xmlFileName) {
+    auto journal = xmlFileName;
+    journal += ".rename-journal";
+    return journal;
+}
+
 bool TDBSetting::ChangeConnStr(std::string_view connName, std::string_view newConnStr) {
+    auto lock = DataDirLock::forWriting(fileName_);
+    rereadIfChanged();
     int index = DBConnIndex(connName);
     if (index == -1) return false;
     if (!isGbEncodable(newConnStr)) {
@@ -210,6 +298,8 @@ bool TDBSetting::ChangeConnStr(std::string_view connName, std::string_view newCo
 }
 
 bool TDBSetting::ChangeDBType(std::string_view connName, TDatabaseType newDBType) {
+    auto lock = DataDirLock::forWriting(fileName_);
+    rereadIfChanged();
     int index = DBConnIndex(connName);
     if (index == -1) return false;
     auto& rec = conns_[static_cast<size_t>(index)];

@@ -11,8 +11,10 @@
 //
 // Every change is written to the file at once (atomically). A change whose write fails is undone
 // and reported by the result; LastError() tells why. A file that cannot be read is never written
-// over: a malformed one is moved aside by the XML layer (LoadMessage() says where), an unreadable
-// one blocks every save.
+// over: a malformed one (or one with another root element) is moved aside by the XML layer
+// (LoadMessage() says where), an unreadable one blocks every save. While any stored connection
+// string fails to decrypt (a wrong or lost key), every save is refused too: writing would encrypt
+// the ciphertext a second time and lose the string for good.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,8 +55,12 @@ public:
     const std::string& LastError() const { return lastError_; }
 
     int DBConnIndex(std::string_view connName) const;  // without case; -1 when none
-    // The first character is "_" or an ASCII letter.
-    static bool ConnNameValid(std::string_view connName);
+    // The first character is "_" or an ASCII letter, and the name is one a file and an element
+    // can carry: no "/", "\\" or control characters (line breaks), at most MaxConnNameLength bytes.
+    static bool ConnNameValid(std::string_view connName) { return ConnNameError(connName).empty(); }
+    // Why a name is not valid, in the words shown to the user; empty when it is.
+    static std::string ConnNameError(std::string_view connName);
+    static constexpr size_t MaxConnNameLength = 128;
     bool ConnExist(std::string_view connName) const { return DBConnIndex(connName) != -1; }
 
     // The existing index when the name exists (nothing changes); -1 when the name is invalid, the
@@ -65,6 +71,9 @@ public:
     // Renames, saves, then tells the rename listeners (old, new). False, with nothing changed,
     // when the new name is invalid, the old one unknown, the new one another source's, or the
     // write fails. Renaming to another case of the same name is allowed.
+    // A rename reaches other files through the listeners, so it first writes an intent journal
+    // (RenameJournalFile) that is removed once every listener is done; a run that was killed
+    // in between leaves it for completeInterruptedRename (data_source_renames.h) to finish.
     bool ChangeConnName(std::string_view oldConnName, std::string_view newConnName);
     bool ChangeConnStr(std::string_view connName, std::string_view newConnStr);
     bool ChangeDBType(std::string_view connName, TDatabaseType newDBType);
@@ -89,6 +98,9 @@ public:
     void RegNotice(const void* key, ConnStrCallback onConnStrChange);
     void UnRegNotice(const void* key);
 
+    // The intent journal of a rename in progress: the old and the new name, one a line.
+    static std::filesystem::path RenameJournalFile(const std::filesystem::path& xmlFileName);
+
     // Writes the current data sources to another file (a ".dsgp" copy); true when written.
     bool SaveToFile(const std::filesystem::path& xmlFileName);
 
@@ -104,12 +116,20 @@ public:
 private:
     xml::Document buildDocument() const;
     bool writeDocument(const std::filesystem::path& file, bool ownFile);
+    // Reads the file again when another process replaced it since this one read or wrote it.
+    void rereadIfChanged();
 
     std::filesystem::path fileName_;
     TDBConnArray conns_;
     CipherSettings cipher_;
     std::string loadMessage_, lastError_;
-    bool saveBlocked_ = false;  // the file exists but could not be read
+    bool saveBlocked_ = false;  // the file exists but could not be read, or a string not decrypted
+    struct Stamp {
+        long long inode = -1, size = -1, mtimeNs = -1;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp_;
+    void rememberStamp();
     std::vector<std::pair<const void*, RenameCallback>> renameListeners_;
     std::vector<std::pair<const void*, ConnStrCallback>> connStrListeners_;
 };

@@ -195,7 +195,11 @@ WorkbenchController::OpenResult WorkbenchController::OpenProject(const std::stri
         return OpenResult::Failed;
     }
 
-    if (!typeMap_) typeMap_ = std::make_unique<TDataTypeMap>(kind, context_.dataTypeMapFile());
+    if (!typeMap_) {
+        typeMap_ = std::make_unique<TDataTypeMap>(kind, context_.dataTypeMapFile());
+        // A damaged override file was kept aside: the user's overrides are missing until restored.
+        if (!typeMap_->LoadResult().message.empty()) prompt_.inform(typeMap_->LoadResult().message);
+    }
     view_->clearOutputEditors();
     fillObjectList();
     view_->showObjectPage();

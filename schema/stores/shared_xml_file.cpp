@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "base/data_dir_lock.h"
+
 namespace wf {
 
 namespace fs = std::filesystem;
@@ -62,6 +64,7 @@ void SharedXmlFile::endBatch() {
 }
 
 void SharedXmlFile::write() {
+    auto lock = DataDirLock::forWriting(path_);
     doc_.saveFile(path_);
     dirty_ = false;
     ++writes_;

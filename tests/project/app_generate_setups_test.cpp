@@ -125,7 +125,7 @@ TEST(ProjectGroup, MissingAndBlankAttributesTakeTheirDefaults) {
     EXPECT_EQ(group.LastLoadError(), "");
     EXPECT_EQ(group.DefaultDirs(), (TAppGenerateSetup::StringList{"源码", " doc "}));
     EXPECT_EQ(group.CurrentName(), R"(D:\x\MyApp0)");
-    EXPECT_TRUE(group.IsModified());
+    EXPECT_FALSE(group.IsModified());  // what was read is what the file holds
 
     const TAppGenerateSetup& p = group.Items(0);
     const TAppGenerateSetup& q = group.Items(1);

@@ -54,13 +54,17 @@ TEST_F(DBSettingTest, StoresEncryptedAndReadsBackInOrder) {
 }
 
 TEST_F(DBSettingTest, NameRules) {
-    const std::pair<const char*, bool> cases[] = {
+    const std::pair<std::string, bool> cases[] = {
         {"_a", true}, {"Abc", true}, {"z9 x#<\"", true}, {"1abc", false}, {"数据", false}, {"", false}, {" a", false},
+        {"a/b", false}, {"a\\b", false}, {"a\nb", false}, {"a\rb", false}, {std::string(128, 'n'), true},
+        {std::string(129, 'n'), false},
     };
     for (const auto& [name, valid] : cases) EXPECT_EQ(TDBSetting::ConnNameValid(name), valid) << name;
 
     TDBSetting settings(file());
     EXPECT_EQ(settings.AddDBSetting("9lives", "x", TDatabaseType::MsAccess), -1);
+    EXPECT_EQ(settings.AddDBSetting("a/b", "x", TDatabaseType::MsAccess), -1);
+    EXPECT_NE(settings.LastError().find("may not hold"), std::string::npos);
     // Names the XML layer must encode still round-trip and leave a readable file.
     for (const char* name : {"a b", "x<y&\"z", "_x0041_", "A数据源"}) {
         EXPECT_GE(settings.AddDBSetting(name, std::string("Provider=SQLite;Data Source=") + name, TDatabaseType::SQLite), 0)
@@ -134,6 +138,20 @@ TEST_F(DBSettingTest, StoredTextThatDoesNotDecryptIsKeptAsRead) {
     EXPECT_EQ(settings.GetConnStr(1), "Provider=SQLite;Data Source=p.db");
     EXPECT_EQ(settings.GetDBType(1), TDatabaseType::MsAccess);  // kind names compare with case
     EXPECT_EQ(settings.GetConnStr(2), wrongKey);
+
+    // Text another key wrote cannot be saved again: it would be encrypted twice and lost for good.
+    // Nothing may change until the key is right; text typed in clear is not in the way.
+    EXPECT_NE(settings.LoadMessage().find("Other"), std::string::npos) << settings.LoadMessage();
+    EXPECT_EQ(settings.LoadMessage().find("Plain"), std::string::npos);
+    const std::string before = test::readBytes(file());
+    EXPECT_EQ(settings.AddDBSetting("New", "x", TDatabaseType::SQLite), -1);
+    EXPECT_FALSE(settings.ChangeConnName("Good", "Better"));
+    EXPECT_FALSE(settings.ChangeConnStr("Good", "y"));
+    EXPECT_FALSE(settings.SaveToFile(dir_ / "copy.dsgp"));
+    EXPECT_EQ(settings.LastError(), settings.LoadMessage());
+    EXPECT_EQ(test::readBytes(file()), before);
+    TDBSetting rightKey(file(), CipherSettings{0x1111111111111111ULL, "s"});
+    EXPECT_EQ(rightKey.GetConnStr(2), "Provider=SQLite;Data Source=b.db");
 }
 
 TEST_F(DBSettingTest, FailedWritesChangeNothingAndUnreadableFilesAreNeverOverwritten) {
