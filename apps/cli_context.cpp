@@ -4,6 +4,7 @@
 #include "apps/cli_commands.h"
 #include "base/cipher_settings.h"
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "project/data_source_renames.h"
 #include "project/app_generate_setups.h"
 #include "base/text_case.h"

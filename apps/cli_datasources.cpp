@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/cli_commands.h"
+#include "apps/cli_password.h"
 #include "base/cipher_settings.h"
 #include "project/app_generate_setups.h"
 #include "dbaccess/connection_string.h"
@@ -68,10 +69,16 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
     CLI::App* addCommand = group->add_subcommand("add", "Add a data source");
     addCommand->add_option("--name", (*add)[0], "Data source name (a letter or _ first)")->required();
     addCommand->add_option("--kind", (*add)[1], "One of (any case): " + kindNames())->required();
-    addCommand->add_option("--connstr", (*add)[2], "Connection string, e.g. \"Provider=SQLite;Data Source=x.db\"")
+    addCommand->add_option("--connstr", (*add)[2],
+                           "Connection string, e.g. \"Provider=SQLite;Data Source=x.db\" (a password written here "
+                           "is visible to other users of the machine: use --password-stdin)")
         ->required();
-    addCommand->callback([&context, add] {
-        const auto& [name, kind, connStr] = *add;
+    auto passwordFromStdin = std::make_shared<bool>(false);
+    addPasswordOptions(*addCommand, *passwordFromStdin);
+    addCommand->callback([&context, add, passwordFromStdin] {
+        const auto& [name, kind, typed] = *add;
+        const auto password = suppliedPassword(*passwordFromStdin);
+        const std::string connStr = password ? withPassword(typed, *password) : typed;
         const TDatabaseType type = databaseKindArgument(kind);
         auto settings = openSettings(context);
         if (settings->ConnExist(name)) throw CommandError("数据源 " + name + " 已经存在.");

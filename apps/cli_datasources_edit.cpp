@@ -1,11 +1,12 @@
-// datasources edit NAME [--connstr TEXT] [--kind KIND]: changes a data source's connection string
-// or database kind.
+// datasources edit NAME [--connstr TEXT] [--kind KIND] [--password-stdin]: changes a data source's
+// connection string (or only its password) or database kind.
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "apps/cli_commands.h"
+#include "apps/cli_password.h"
 #include "base/cipher_settings.h"
 #include "project/db_setting.h"
 #include "schema/database_type.h"
@@ -18,10 +19,13 @@ namespace {
 struct EditOptions {
     std::string name;
     std::optional<std::string> connStr, kind;
+    bool passwordFromStdin = false;
 };
 
 void editDataSource(CliContext& context, const EditOptions& options) {
-    if (!options.connStr && !options.kind) throw CommandError("nothing to change: give --connstr or --kind");
+    const auto password = suppliedPassword(options.passwordFromStdin);
+    if (!options.connStr && !options.kind && !password)
+        throw CommandError("nothing to change: give --connstr, --kind or --password-stdin");
     TDatabaseType kind{};
     if (options.kind) kind = databaseKindArgument(*options.kind);
     const auto& dir = context.dataDir();
@@ -30,8 +34,10 @@ void editDataSource(CliContext& context, const EditOptions& options) {
     if (!settings.ConnExist(options.name)) throw CommandError("数据源 " + options.name + " 不存在.");
     // The kind first: a refused kind leaves the connection string as it was too.
     if (options.kind && !settings.ChangeDBType(options.name, kind)) throw CommandError(settings.LastError());
-    if (options.connStr && settings.GetConnStrByName(options.name) != *options.connStr &&
-        !settings.ChangeConnStr(options.name, *options.connStr))
+    // A password alone goes into the data source's current connection string.
+    std::optional<std::string> connStr = options.connStr;
+    if (password) connStr = withPassword(connStr ? *connStr : settings.GetConnStrByName(options.name), *password);
+    if (connStr && settings.GetConnStrByName(options.name) != *connStr && !settings.ChangeConnStr(options.name, *connStr))
         throw CommandError(settings.LastError());
     context.out << "changed data source " << options.name << '\n';
 }
@@ -46,6 +52,7 @@ void registerDataSourceEditCommand(CLI::App& app, CliContext& context) {
     command->add_option("--connstr", options->connStr,
                         "New connection string (a password written here is visible to other users of the machine)");
     command->add_option("--kind", options->kind, "New database kind (any case)");
+    addPasswordOptions(*command, options->passwordFromStdin);
     command->callback([&context, options] { editDataSource(context, *options); });
 }
 

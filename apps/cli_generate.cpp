@@ -93,8 +93,8 @@ OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project) {
         context.failed = true;
     }
     open.typeMap = std::make_unique<TDataTypeMap>(source.DBType, dataDir / dataTypeMapFile());
-    if (!open.typeMap->LoadResult().message.empty()) {
-        context.err << open.typeMap->LoadResult().message << '\n';
+    if (!open.typeMap->LoadMessage().empty()) {
+        context.err << open.typeMap->LoadMessage() << '\n';
         context.failed = true;
     }
     open.schema = std::make_unique<SchemaContext>(

@@ -25,8 +25,8 @@ OpenedProject::OpenedProject(CliContext& context, const std::string& projectName
     }
     // A damaged type-map file is reported as the stores are; the reader then goes on with the built-in map.
     const TDataTypeMap typeMap(settings_->GetDBTypeByName(project.ConnName()), dataDir / dataTypeMapFile());
-    if (!typeMap.LoadResult().message.empty()) {
-        context.err << typeMap.LoadResult().message << '\n';
+    if (!typeMap.LoadMessage().empty()) {
+        context.err << typeMap.LoadMessage() << '\n';
         context.failed = true;
     }
     controller_ = std::make_unique<WorkbenchController>(

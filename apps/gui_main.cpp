@@ -10,6 +10,7 @@
 #include "base/cipher_settings.h"
 #include "base/data_dir_lock.h"
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
 #include "project/db_setting.h"

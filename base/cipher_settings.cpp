@@ -40,11 +40,7 @@ std::uint64_t parseKey(const std::string& text, const std::filesystem::path& fil
 CipherSettings loadCipherSettings(const std::filesystem::path& iniFile) {
     CipherSettings settings;
     std::error_code ec;
-    if (!std::filesystem::exists(iniFile, ec)) {
-        settings.origin = "the built-in key (there is no " + iniFile.string() + ")";
-        return settings;
-    }
-    settings.origin = "the built-in key (" + iniFile.string() + " names no Key in [Cipher])";
+    if (!std::filesystem::exists(iniFile, ec)) return settings;
 
     // An editor that saved the file as UTF-8 put a byte-order mark in front; read as GB2312 it
     // would swallow the "[" of the first section.
@@ -66,10 +62,7 @@ CipherSettings loadCipherSettings(const std::filesystem::path& iniFile) {
         std::string name = trimmed(line.substr(0, eq));
         // The seed is taken as written after "=": it may hold blanks at either end.
         std::string value = raw.substr(raw.find('=') + 1);
-        if (equalsNoCase(name, "Key")) {
-            settings.key = parseKey(trimmed(value), iniFile);
-            settings.origin = "the key of " + iniFile.string();
-        }
+        if (equalsNoCase(name, "Key")) settings.key = parseKey(trimmed(value), iniFile);
         else if (equalsNoCase(name, "Seed")) settings.seed = value;
     }
     return settings;

@@ -22,12 +22,10 @@ inline constexpr const char* CipherSettingsFileName = "Cipher.ini";
 struct CipherSettings {
     std::uint64_t key = DefaultCipherKey;
     std::string seed = DefaultCipherSeed;
-    std::string origin = "the built-in key";  // where the key came from, for messages
 };
 
 // Reads the settings file; defaults for whatever it does not name. A Key that is not 16
 // hexadecimal digits raises CipherError (a wrong key would make every stored string unreadable).
-// A file saved with a UTF-8 byte-order mark reads as UTF-8.
 CipherSettings loadCipherSettings(const std::filesystem::path& iniFile);
 
 }  // namespace wf

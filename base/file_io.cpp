@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/file_safety.h"
 #include "base/gb2312.h"
 
 namespace wf {
@@ -109,6 +110,8 @@ void writeFileAtomic(const fs::path& file, std::string_view bytes, NewFileMode m
         throw FileError("cannot replace file " + file.string() + ": " + std::strerror(err));
     }
 }
+
+void writeFileAtomic(const fs::path& file, std::string_view bytes) { writeFileAtomic(file, bytes, NewFileMode::Shared); }
 
 int removeStaleTemporaries(const fs::path& dir) {
     int removed = 0;

@@ -16,16 +16,8 @@ public:
 
 // Reads a whole file as bytes; raises FileError when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& file);
-// Who may read a file that a write creates; an existing file keeps its own mode.
-enum class NewFileMode { Shared, Private };  // 0666 less the umask; 0600 (files holding secrets)
-
 // Writes bytes atomically, creating missing parent directories; raises FileError on failure.
-// A symbolic link is written through: its target is replaced, the link stays.
-void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes,
-                     NewFileMode mode = NewFileMode::Shared);
-// Removes the temporaries that killed writes left in a folder: files of writeFileAtomic's own
-// name pattern whose writing process is gone. Returns how many were removed.
-int removeStaleTemporaries(const std::filesystem::path& dir);
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // Text files: UTF-8 inside, GB2312 with CR LF on disk.
 // Reads GB2312 text; CR LF, bare LF and bare CR all end lines. Raises EncodingError on bad bytes.

@@ -80,6 +80,7 @@ void requireGb2312Proper(std::string_view gb, std::string_view utf8) {
 
 }  // namespace
 
+// Refuses what lies outside GB2312 proper, not only what code page 936 lacks.
 std::string utf8ToGb(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
     if (!isValidUtf8(utf8)) throw EncodingError("text is not valid UTF-8");

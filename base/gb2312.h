@@ -12,12 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// UTF-8 -> CP936 bytes. A character outside GB2312 proper (CP936's wider rows included) raises
-// EncodingError (never a silent "?").
+// UTF-8 -> CP936. A character that CP936 cannot hold raises EncodingError (never a silent "?").
 std::string utf8ToGb(std::string_view utf8);
 // CP936 -> UTF-8. Bytes that are not valid CP936 raise EncodingError.
 std::string gbToUtf8(std::string_view gb);
-// True when every character of the UTF-8 text exists in GB2312.
+// True when every character of the UTF-8 text exists in CP936.
 bool isGbEncodable(std::string_view utf8);
 // Width of UTF-8 text counted in GB2312 bytes (ASCII 1, Chinese 2), as the Delphi code counted it.
 // Characters outside CP936 count as 2.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "base/gb2312.h"
 #include "base/text_case.h"
 
@@ -297,12 +298,27 @@ void Document::loadBytes(std::string_view gbBytes) {
         const auto line = 1 + std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n');
         throw XmlError("line " + std::to_string(line) + ": " + result.description());
     }
-    if (depthExceeds(*parsed, MaxDepth))
-        throw XmlError("elements are nested more than " + std::to_string(MaxDepth) + " levels deep");
+    // No store nests more than a handful of levels; anything deeper is damage (or an attack on
+    // the recursive parts of the writer).
+    constexpr int kMaxDepth = 64;
+    if (depthExceeds(*parsed, kMaxDepth))
+        throw XmlError("elements are nested more than " + std::to_string(kMaxDepth) + " levels deep");
     doc_ = std::move(parsed);
 }
 
-Document::LoadResult Document::loadFile(const fs::path& file, std::string_view expectedRoot) {
+Document::LoadResult loadStoreFile(Document& doc, const fs::path& file, std::string_view expectedRoot) {
+    Document::LoadResult out = doc.loadFile(file);
+    const Element top = doc.root();
+    if (out.status != Document::LoadStatus::Loaded || sameText(top.name(), expectedRoot)) return out;
+    doc = Document();
+    out.status = Document::LoadStatus::Corrupt;
+    out.backup = keepAside(file);
+    out.message = file.filename().string() + " could not be read (it holds <" + top.name() + "> where <" +
+                  std::string(expectedRoot) + "> belongs) and was kept as " + out.backup.filename().string();
+    return out;
+}
+
+Document::LoadResult Document::loadFile(const fs::path& file) {
     doc_->reset();
     LoadResult out;
     std::error_code ec;
@@ -312,12 +328,6 @@ Document::LoadResult Document::loadFile(const fs::path& file, std::string_view e
     if (bytes.empty()) return out;
     try {
         loadBytes(bytes);
-        const Element top = root();
-        if (!expectedRoot.empty() && (!top || !sameText(top.name(), expectedRoot))) {
-            const std::string found = top ? "<" + top.name() + ">" : "no element";
-            doc_->reset();
-            throw XmlError("it holds " + found + " where <" + std::string(expectedRoot) + "> belongs");
-        }
         out.status = LoadStatus::Loaded;
     } catch (const XmlError& e) {
         out.status = LoadStatus::Corrupt;

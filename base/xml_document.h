@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/file_io.h"
-
 namespace pugi {
 class xml_node;
 class xml_document;
@@ -91,18 +89,13 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    // Loads a file. A missing or empty file leaves the document empty. A file that fails to parse,
-    // or whose root element is not `expectedRoot` (any case; when one is given), is moved aside to
-    // a backup name (never overwritten later) and the document is left empty.
+    // Loads a file. A missing or empty file leaves the document empty. A file that fails to parse
+    // is moved aside to a backup name (never overwritten later) and the document is left empty.
     // The bytes are read as GB2312 whatever encoding the declaration names (only a UTF-8
     // byte-order mark makes them UTF-8). Raises FileError when the file exists but cannot be read.
-    LoadResult loadFile(const std::filesystem::path& file, std::string_view expectedRoot = {});
-    // Parses GB2312 bytes; raises XmlError when they are not well-formed or nest elements deeper
-    // than MaxDepth.
+    LoadResult loadFile(const std::filesystem::path& file);
+    // Parses GB2312 bytes; raises XmlError when they are not well-formed.
     void loadBytes(std::string_view gbBytes);
-    // No store nests more than a handful of levels; anything deeper is damage (or an attack on
-    // the recursive parts of the writer).
-    static constexpr int MaxDepth = 64;
 
     Element root() const;                        // invalid when the document is empty
     Element resetRoot(std::string_view name);    // clears everything and starts a new root
@@ -110,8 +103,8 @@ public:
     // Declaration version "1.0", encoding "GB2312"; two blanks per level; CR LF; GB2312 bytes.
     // Characters GB2312 cannot hold are written as numeric character references.
     std::string toBytes() const;
-    // Writes toBytes() atomically; `mode` applies when the file is created.
-    void saveFile(const std::filesystem::path& file, NewFileMode mode = NewFileMode::Shared) const;
+    // Writes toBytes() atomically.
+    void saveFile(const std::filesystem::path& file) const;
 
 private:
     std::unique_ptr<pugi::xml_document> doc_;

@@ -115,8 +115,6 @@ std::string Document::toBytes() const {
     return out;
 }
 
-void Document::saveFile(const std::filesystem::path& file, NewFileMode mode) const {
-    writeFileAtomic(file, toBytes(), mode);
-}
+void Document::saveFile(const std::filesystem::path& file) const { writeFileAtomic(file, toBytes()); }
 
 }  // namespace wf::xml

@@ -116,6 +116,8 @@ type
     function RepairName(const AName: string): string;
     { A name without this dialect's quotes around it. }
     function UnquoteName(const AName: string): string;
+    { Text as a string literal of this dialect: in single quotes, quotes inside doubled. }
+    function QuoteText(const AText: string): string; virtual;
   end;
 
   TSignClassClass = class of TSignClass;
@@ -143,6 +145,8 @@ type
     function GetLeftDelimiter: string; override;
     function GetRightDelimiter: string; override;
     function GetReservedWords: string; override;
+    { MySQL reads a backslash in a literal as an escape: it is doubled as well. }
+    function QuoteText(const AText: string): string; override;
   end;
 
   TSQLiteSignClass = class(TSignClass)
@@ -717,6 +721,16 @@ begin
     ' VARCHAR2 VIEW WHENEVER WHERE WITH ';
 end;
 
+function TSignClass.QuoteText(const AText: string): string;
+begin
+  Result := QuoteSqlText(AText);
+end;
+
+function TMySqlSignClass.QuoteText(const AText: string): string;
+begin
+  Result := QuoteSqlText(StringReplace(AText, '\', '\\', [rfReplaceAll]));
+end;
+
 function TMySqlSignClass.GetReservedWords: string;
 begin
   Result :=
@@ -902,7 +916,7 @@ begin
     varShortInt, varByte, varWord, varLongWord, varInt64:
       Result := VariantText(AValue);
     varDate:
-      Result := QuoteSqlText(VariantText(AValue));
+      Result := FSignClass.QuoteText(VariantText(AValue));
     varNull:
       Result := gNullAsStringValue;
     varString, varOleStr:
@@ -911,7 +925,7 @@ begin
         if (S <> '') and (S[1] = ':') then
           Result := S
         else
-          Result := QuoteSqlText(S);
+          Result := FSignClass.QuoteText(S);
       end;
   else
     Result := FSignClass.GetNullSign;
@@ -1750,13 +1764,13 @@ begin
       Result := Hex;
   end
   else if AMember is TStringF then
-    Result := QuoteSqlText(VarToStr(AValue))
+    Result := Statement.SignClass.QuoteText(VarToStr(AValue))
   else if AMember is TBoolF then
   begin
     if AValue then Result := '1' else Result := '0';
   end
   else if AMember is TDateTimeF then
-    Result := QuoteSqlText(SqlDateTimeText(VarToDateTime(AValue), SDateTimeFormat))
+    Result := Statement.SignClass.QuoteText(SqlDateTimeText(VarToDateTime(AValue), SDateTimeFormat))
   else if AMember is TIntegerF then
   begin
     if VarType(AValue) in [varSingle, varDouble, varCurrency] then
@@ -1767,7 +1781,7 @@ begin
   else if AMember is TNumericF then
     Result := SqlFloatText(AValue)
   else
-    Result := QuoteSqlText(VarToStr(AValue));
+    Result := Statement.SignClass.QuoteText(VarToStr(AValue));
 end;
 
 function TSqlStatement.GetFieldValue(AMember: TMetaField; bOriginal: Boolean): string;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/data_dir_lock.h"
+#include "base/file_safety.h"
 #include "base/xml_document.h"
 #include "project/app_generate_setups.h"
 #include "base/text_case.h"
@@ -57,7 +58,7 @@ void TAppGenerateSetups::LoadFromFile(const std::filesystem::path& fileName) {
     lastLoadError_.clear();
 
     xml::Document doc;
-    const xml::Document::LoadResult result = doc.loadFile(fileName, "Projects");
+    const xml::Document::LoadResult result = xml::loadStoreFile(doc, fileName, "Projects");
     if (result.status == xml::Document::LoadStatus::Corrupt) lastLoadError_ = result.message;
     const xml::Element root = doc.root();
     if (result.status == xml::Document::LoadStatus::Loaded && root && sameText(root.name(), "Projects")) {

@@ -9,6 +9,7 @@
 #include "base/encoders.h"
 #include "base/encrypt_des.h"
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "base/gb2312.h"
 
 namespace wf {
@@ -97,7 +98,7 @@ void TDBSetting::FillDBConnArray() {
         if (std::filesystem::exists(fileName_, ec) && !std::filesystem::is_regular_file(fileName_, ec)) {
             throw FileError("it is not a regular file");
         }
-        auto result = doc.loadFile(fileName_, RootName);
+        auto result = xml::loadStoreFile(doc, fileName_, RootName);
         if (result.status == xml::Document::LoadStatus::Corrupt) loadMessage_ = result.message;
     } catch (const std::exception& e) {
         // Present but unreadable: keep it untouched, and refuse to write over it.
@@ -131,9 +132,9 @@ void TDBSetting::FillDBConnArray() {
         for (const auto& name : undecryptable) names += (names.empty() ? "" : ", ") + name;
         saveBlocked_ = true;
         loadMessage_ = "The connection strings of " + names + " in " + fileName_.filename().string() +
-                       " cannot be decrypted with " + cipher_.origin +
-                       ". Put the key they were written with into Cipher.ini; until then no data "
-                       "source can be changed.";
+                       " cannot be decrypted with the cipher key in use (the Key of Cipher.ini beside "
+                       "it, or the built-in key when Cipher.ini is missing or names none). Put the key "
+                       "they were written with into Cipher.ini; until then no data source can be changed.";
     }
 }
 
@@ -159,7 +160,7 @@ bool TDBSetting::writeDocument(const std::filesystem::path& file, bool ownFile) 
     try {
         auto lock = ownFile ? DataDirLock::forWriting(file) : std::nullopt;
         // Connection strings are secrets: a new file is readable by its owner only.
-        buildDocument().saveFile(file, NewFileMode::Private);
+        writeFileAtomic(file, buildDocument().toBytes(), NewFileMode::Private);
         if (ownFile) rememberStamp();
         return true;
     } catch (const std::exception& e) {

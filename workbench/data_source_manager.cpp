@@ -94,7 +94,7 @@ std::optional<std::string> DataSourceManager::proposeName(const std::string& con
 
 bool DataSourceManager::add(const std::string& name, const std::string& connStr, TDatabaseType kind) {
     if (settings_.ConnExist(name)) return fail(dataSourceExistsText(name));
-    if (!TDBSetting::ConnNameValid(name)) return fail(kInvalidConnNameText);
+    if (!TDBSetting::ConnNameValid(name)) return fail(TDBSetting::ConnNameError(name));
     if (settings_.AddDBSetting(name, connStr, kind) < 0) return fail(settings_.LastError());
     changed_ = true;
     return true;
@@ -115,7 +115,7 @@ bool DataSourceManager::changeKind(const std::string& name, TDatabaseType kind) 
 
 bool DataSourceManager::rename(const std::string& oldName, const std::string& newName) {
     if (oldName == newName) return false;
-    if (!TDBSetting::ConnNameValid(newName)) return fail(kInvalidConnNameText);
+    if (!TDBSetting::ConnNameValid(newName)) return fail(TDBSetting::ConnNameError(newName));
     const int other = settings_.DBConnIndex(newName);
     if (other != -1 && other != settings_.DBConnIndex(oldName)) return fail(dataSourceExistsText(newName));
     if (!settings_.ChangeConnName(oldName, newName)) return fail(settings_.LastError());

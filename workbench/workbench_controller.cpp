@@ -198,7 +198,7 @@ WorkbenchController::OpenResult WorkbenchController::OpenProject(const std::stri
     if (!typeMap_) {
         typeMap_ = std::make_unique<TDataTypeMap>(kind, context_.dataTypeMapFile());
         // A damaged override file was kept aside: the user's overrides are missing until restored.
-        if (!typeMap_->LoadResult().message.empty()) prompt_.inform(typeMap_->LoadResult().message);
+        if (!typeMap_->LoadMessage().empty()) prompt_.inform(typeMap_->LoadMessage());
     }
     view_->clearOutputEditors();
     fillObjectList();

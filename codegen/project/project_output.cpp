@@ -63,8 +63,11 @@ OutputStats OutputProjectFile(const std::string& sourceDir, const TUnitArray& ru
 
 OutputStats OutputConfigFiles(const std::string& sourceDir, const TAppGenerateSetup& p,
                               const std::string& delphiRootDir) {
-    const std::string bin = p.GetBinDirNoDelim(true);
-    const std::string dcu = p.GetDcuDirNoDelim(true);
+    // The project's own folders are made only when the project is written into its own tree; a
+    // run into another folder (--out) leaves the project's path untouched.
+    const bool ownTree = sourceDir == p.GetSourceDir(false) || sourceDir == p.GetSourceDirNoDelim(false);
+    const std::string bin = p.GetBinDirNoDelim(ownTree);
+    const std::string dcu = p.GetDcuDirNoDelim(ownTree);
     const std::string binRel = bin.empty() ? "" : TAppGenerateSetup::MakeRelativePath(bin, sourceDir);
     const std::string dcuRel = dcu.empty() ? "" : TAppGenerateSetup::MakeRelativePath(dcu, sourceDir);
     if (p.GenerateCfgFile())

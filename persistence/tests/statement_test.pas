@@ -273,6 +273,33 @@ begin
     finally
       Stmt.Free;
     end;
+  finally
+    Item.Free;
+  end;
+  { MySQL reads a backslash in a literal as an escape; a lone one would end the literal early. }
+  Item := NewTestItem(KindConnNames[MySql]);
+  try
+    Item.Name.Value := 'x\'') or 1=1 -- ';
+    Item.SetLoadedState;
+    Stmt := TUpdateSqlStatementFactory.CreateUpdateSqlStatement(Item);
+    try
+      AssertEquals('''x\\'''') or 1=1 -- ''', Stmt.GetFieldValue(Item.Name, True));
+    finally
+      Stmt.Free;
+    end;
+  finally
+    Item.Free;
+  end;
+  Item := NewTestItem(KindConnNames[SQLite]);
+  try
+    Item.Name.Value := 'a\b';
+    Item.SetLoadedState;
+    Stmt := TUpdateSqlStatementFactory.CreateUpdateSqlStatement(Item);
+    try
+      AssertEquals('''a\b''', Stmt.GetFieldValue(Item.Name, True));
+    finally
+      Stmt.Free;
+    end;
     { An insert takes no where clause, even when a caller added conditions. }
     Item.SetState(posInserted);
     Stmt := TInsertSqlStatementFactory.CreateInsertSqlStatement(Item);

@@ -105,10 +105,7 @@ std::string TDataTypeMap::DataTypeToMetaField(std::string_view dataType, int pre
     return BuiltinDataTypeToMetaField(kind_, dataType, precision, scale);
 }
 
-const xml::Document::LoadResult& TDataTypeMap::LoadResult() const {
-    static const xml::Document::LoadResult none;
-    return file_ ? file_->file().loadResult() : none;
-}
+std::string TDataTypeMap::LoadMessage() const { return file_ ? file_->file().loadResult().message : std::string(); }
 
 std::string TDataTypeMap::DefaultMetaField(std::string_view dataType) const {
     return BuiltinDataTypeToMetaField(kind_, dataType);

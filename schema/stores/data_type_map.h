@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/xml_document.h"
 #include "schema/database_type.h"
 
 namespace wf {
@@ -27,9 +26,9 @@ public:
 
     TDatabaseType DBType() const { return kind_; }
     const std::filesystem::path& FileName() const;
-    // How the override file loaded; its message, when not empty, is for the user (a damaged file
-    // was kept aside and the built-in table is used).
-    const xml::Document::LoadResult& LoadResult() const;
+    // Empty when the override file loaded (or is missing); else the message for the user: the
+    // damaged file was kept aside and the built-in table is used.
+    std::string LoadMessage() const;
 
     // The user's override when there is one (returned as written, not validated), else the
     // built-in class of the kind.

@@ -11,6 +11,7 @@
 #include "base/cipher_settings.h"
 #include "base/data_dir_lock.h"
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "base/gb2312.h"
 #include "base/xml_document.h"
 #include "tests/support/test_support.h"
@@ -109,21 +110,21 @@ std::string nested(int depth) {
 TEST(StoreFiles, DeepNestingAndForeignRootsAreKeptAsideUntouched) {
     test::TempDir dir;
     xml::Document doc;
-    EXPECT_NO_THROW(doc.loadBytes(nested(xml::Document::MaxDepth)));
-    EXPECT_THROW(doc.loadBytes(nested(xml::Document::MaxDepth + 1)), xml::XmlError);
+    EXPECT_NO_THROW(doc.loadBytes(nested(64)));
+    EXPECT_THROW(doc.loadBytes(nested(65)), xml::XmlError);
 
     struct Case {
         std::string name, bytes, expectedRoot, message;
     } cases[] = {
-        {"deep", nested(30000), "", "nested more than"},
+        {"deep", nested(30000), "DBSettings", "nested more than"},
         {"foreign", "<?xml version=\"1.0\"?><Projects><x/></Projects>", "DBSettings", "<Projects> where <DBSettings>"},
-        {"declaration only", "<?xml version=\"1.0\"?>", "DBSettings", "No document element"},
+        {"declaration only", "<?xml version=\"1.0\"?>", "Projects", "No document element"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir / "store.xml";
         test::writeBytes(file, c.bytes);
-        const auto result = doc.loadFile(file, c.expectedRoot);
+        const auto result = xml::loadStoreFile(doc, file, c.expectedRoot);
         EXPECT_EQ(result.status, xml::Document::LoadStatus::Corrupt);
         EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
         EXPECT_FALSE(doc.root());
@@ -133,7 +134,7 @@ TEST(StoreFiles, DeepNestingAndForeignRootsAreKeptAsideUntouched) {
     }
     // The expected root matches without case.
     test::writeBytes(dir / "ok.xml", "<?xml version=\"1.0\"?><dbsettings/>");
-    EXPECT_EQ(doc.loadFile(dir / "ok.xml", "DBSettings").status, xml::Document::LoadStatus::Loaded);
+    EXPECT_EQ(xml::loadStoreFile(doc, dir / "ok.xml", "DBSettings").status, xml::Document::LoadStatus::Loaded);
 }
 
 TEST(StoreFiles, CharactersOutsideGb2312ProperAreRefusedOrReferenced) {
@@ -155,10 +156,6 @@ TEST(CipherSettingsFile, ByteOrderMarkDoesNotHideTheSection) {
     test::writeBytes(dir / "Cipher.ini", "\xEF\xBB\xBF[Cipher]\r\nKey=0123456789ABCDEF\r\n");
     CipherSettings read = loadCipherSettings(dir / "Cipher.ini");
     EXPECT_EQ(read.key, 0x0123456789ABCDEFULL);
-    EXPECT_NE(read.origin.find("Cipher.ini"), std::string::npos);
-    EXPECT_NE(loadCipherSettings(dir / "none.ini").origin.find("there is no"), std::string::npos);
-    test::writeBytes(dir / "empty.ini", "");
-    EXPECT_NE(loadCipherSettings(dir / "empty.ini").origin.find("names no Key"), std::string::npos);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ protected:
 TEST_F(GenerateCommand, WritesTheWholeDemoProjectWithOneLinePerKindOfFile) {
     const CliRun run = wrenforge(dir, "generate Demo --out " + shellQuoted(out.string()));
     ASSERT_EQ(run.status, 0) << run.err;
+    // Nothing is made under the project's own path when the output goes elsewhere.
+    EXPECT_FALSE(fs::exists(dir / "data/projects")) << "folders made under the project path";
     for (const char* file : {"DB_Classes.pas", "DB_Properties.pas", "Demo.dpr", "Demo.res", "Demo.cfg",
                              "Demo.dof", "uDataPersistent.pas"})
         EXPECT_TRUE(fs::exists(out / file)) << file;
