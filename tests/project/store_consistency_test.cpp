@@ -2,6 +2,7 @@
 // changes are read before writing, and a rename killed half-way is completed on the next start.
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
 #include "project/db_setting.h"

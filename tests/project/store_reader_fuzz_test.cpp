@@ -73,8 +73,9 @@ TEST(StoreReaderFuzz, MutatedFilesOfEveryStoreNeverCrashTheReaders) {
                 case 'P': message = TPropertyPersist("Sales", path).LoadResult().message; break;
                 default: message = TCustomerPersist(path).LoadResult().message;
             }
-            if (message.find("kept as") != std::string::npos)
+            if (message.find("kept as") != std::string::npos) {
                 ASSERT_EQ(test::readBytes(fs::path(path.string() + ".corrupt")), damaged) << file;
+            }
         }
     }
 }
