@@ -18,12 +18,12 @@ std::string quoted(const std::string& text) {
     return result + "'";
 }
 
-struct Run {
+struct CliRun {
     int status;
     std::string out, err;
 };
 
-Run cli(const test::TempDir& dir, const std::string& args) {
+CliRun cli(const test::TempDir& dir, const std::string& args) {
     const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
     const std::string command = quoted(WF_CLI_PATH) + " --data-dir " + quoted((dir / "data").string()) + " " + args +
                                 " >" + quoted(out) + " 2>" + quoted(err);
@@ -80,7 +80,7 @@ TEST(StoreDamage, EveryStoreEveryDamageIsReportedKeptAndOutlived) {
         for (const auto& damage : damages) {
             SCOPED_TRACE(std::string(store.file) + ", " + damage.what);
             test::writeBytes(file, damage.bytes);
-            const Run first = cli(dir, store.command);
+            const CliRun first = cli(dir, store.command);
             EXPECT_EQ(first.err.find("root:"), std::string::npos);  // no file was ever read through an entity
             if (damage.reported) {
                 EXPECT_NE(first.err.find(std::string(store.file) + " could not be read"), std::string::npos) << first.err;
@@ -90,7 +90,7 @@ TEST(StoreDamage, EveryStoreEveryDamageIsReportedKeptAndOutlived) {
             } else {
                 EXPECT_FALSE(fs::exists(fs::path(file.string() + ".corrupt")));
             }
-            const Run next = cli(dir, store.command);
+            const CliRun next = cli(dir, store.command);
             EXPECT_EQ(next.err.find("could not be read"), std::string::npos) << next.err;
             // Put the good file back for the next kind of damage.
             test::writeBytes(file, good);
