@@ -81,8 +81,6 @@ bool hasElementChildren(const pugi::xml_node& node) {
     return false;
 }
 
-// Moves a file that could not be read to "<name>.corrupt" (or .corrupt1, .corrupt2, ...). A hard
-// link claims the new name only when it is free, so an earlier backup is never replaced.
 // Walks the tree without recursion, so that the check itself cannot overflow the stack.
 bool depthExceeds(const pugi::xml_document& doc, int limit) {
     int depth = 1;  // the level of `node`
@@ -102,6 +100,8 @@ bool depthExceeds(const pugi::xml_document& doc, int limit) {
     return false;
 }
 
+// Moves a file that could not be read to "<name>.corrupt" (or .corrupt1, .corrupt2, ...). A hard
+// link claims the new name only when it is free, so an earlier backup is never replaced.
 fs::path keepAside(const fs::path& file) {
     for (int n = 0; n < 1000; ++n) {
         fs::path backup = file;
@@ -308,12 +308,13 @@ void Document::loadBytes(std::string_view gbBytes) {
 
 Document::LoadResult loadStoreFile(Document& doc, const fs::path& file, std::string_view expectedRoot) {
     Document::LoadResult out = doc.loadFile(file);
-    const Element top = doc.root();
-    if (out.status != Document::LoadStatus::Loaded || sameText(top.name(), expectedRoot)) return out;
+    if (out.status != Document::LoadStatus::Loaded) return out;
+    const std::string found = doc.root().name();  // taken before the document goes
+    if (sameText(found, expectedRoot)) return out;
     doc = Document();
     out.status = Document::LoadStatus::Corrupt;
     out.backup = keepAside(file);
-    out.message = file.filename().string() + " could not be read (it holds <" + top.name() + "> where <" +
+    out.message = file.filename().string() + " could not be read (it holds <" + found + "> where <" +
                   std::string(expectedRoot) + "> belongs) and was kept as " + out.backup.filename().string();
     return out;
 }
