@@ -66,9 +66,13 @@ MariaDbServer::MariaDbServer() {
     dir_ = pattern;
     auto data = dir_ / "data";
     bool root = geteuid() == 0;
+    // A temporary folder of its own: servers of parallel tests otherwise share /tmp's temporary tables.
+    const auto tmp = dir_ / "tmp";
+    std::filesystem::create_directories(tmp);
 
     std::vector<std::string> install = {"mariadb-install-db", "--no-defaults", "--datadir=" + data.string(),
-                                        "--auth-root-authentication-method=normal", "--skip-test-db"};
+                                        "--auth-root-authentication-method=normal", "--skip-test-db",
+                                        "--tmpdir=" + tmp.string()};
     if (root) install.push_back("--user=root");
     // The installer is chatty; its output goes to a log file in the folder.
     install.insert(install.begin(), {"sh", "-c", "\"$0\" \"$@\" >" + (dir_ / "install.log").string() + " 2>&1"});
@@ -87,7 +91,7 @@ MariaDbServer::MariaDbServer() {
                                        "--log-error=" + (dir_ / "server.log").string(),
                                        "--bind-address=127.0.0.1", "--port=" + std::to_string(port_),
                                        "--skip-grant-tables", "--innodb-buffer-pool-size=16M",
-                                       "--character-set-server=utf8mb4"};
+                                       "--character-set-server=utf8mb4", "--tmpdir=" + tmp.string()};
     if (root) server.push_back("--user=root");
     pid_ = spawn(server);
 

@@ -191,6 +191,7 @@ TEST(StoreCrashes, TwoWritersAtOnceLoseNothing) {
     auto lister = [&] {
         for (int i = 0; i < kEach; ++i) EXPECT_EQ(runCli(data, {"projects", "list"}), 0);
     };
+    fs::create_directories(data);
     ASSERT_EQ(runCli(data, {"datasources", "list"}), 0);
     std::thread a(adder, "A"), b(adder, "B"), c(projectAdder), d(lister);
     a.join();
