@@ -10,19 +10,20 @@
 
 namespace wf::test {
 
-// Where Free Pascal finds what generated code names: LCL without a widget set, our runtime and
-// support library, the Delphi-compatibility layer and the third-party packs' assumed APIs.
+// Where Free Pascal finds what generated code names: our runtime and support library, the
+// Delphi-compatibility layer and the third-party packs' assumed APIs, then LCL without a widget set
+// (last, so that a compatibility unit named like an LCL one, such as StdActns, is the one found).
 inline std::vector<std::filesystem::path> generatedCodeUnitDirs() {
     const std::filesystem::path lazarus = "/usr/lib/lazarus/2.2.6";
     const std::filesystem::path root = sourceDir();
-    return {lazarus / "lcl/units/x86_64-linux",
-            lazarus / "lcl/units/x86_64-linux/nogui",
-            lazarus / "components/lazutils/lib/x86_64-linux",
-            root / "persistence",
+    return {root / "persistence",
             root / "persistence/fpc",
             root / "appsupport",
             root / "tests/delphi_compat",
-            root / "tests/assumed_api"};
+            root / "tests/assumed_api",
+            lazarus / "lcl/units/x86_64-linux",
+            lazarus / "lcl/units/x86_64-linux/nogui",
+            lazarus / "components/lazutils/lib/x86_64-linux"};
 }
 
 // " -Fu'<dir>'" for each directory, quoted for the shell.
