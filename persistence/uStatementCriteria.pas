@@ -19,6 +19,10 @@ type
   TArithmeticOperator = (aoAddition, aoSubtract, aoMultiply, aoDivide, aoModule);
   TCompareOperator = (coEqualTo, coGreaterThan, coLessThan, coGreaterThanOrEqual,
     coLessThanOrEqual, coUnequalTo, coIsNull);
+  { How a condition writes a value. vtCustom (and vtNew, vtOriginal) with a member: the value's
+    text goes into the SQL as it is - for callers that pass SQL on purpose (a quoted literal, a
+    ":Name" parameter, an expression), never for text a user typed. vtReviseByType, or no member:
+    the value is written by its type, text as a quoted literal of the database kind. }
   TValueType = (vtCustom, vtNew, vtOriginal, vtReviseByType);
   TLogicOperator = (loAll, loAnd, loAny, loBetween, loExists, loIn, loLike, loNot, loOr, loSome);
 
@@ -118,6 +122,11 @@ type
     function UnquoteName(const AName: string): string;
     { Text as a string literal of this dialect: in single quotes, quotes inside doubled. }
     function QuoteText(const AText: string): string; virtual;
+    { Text that a like pattern matches literally: "%", "_" and the escape character itself
+      preceded by the escape character of GetLikeEscapeClause. }
+    function EscapeLikeText(const AText: string): string; virtual;
+    { " escape '!'": the clause that goes with EscapeLikeText. }
+    function GetLikeEscapeClause: string; virtual;
   end;
 
   TSignClassClass = class of TSignClass;
@@ -125,12 +134,17 @@ type
   TMsAccessSignClass = class(TSignClass)
   public
     function GetReservedWords: string; override;
+    { Access takes no escape clause: a wildcard is matched literally inside brackets. }
+    function EscapeLikeText(const AText: string): string; override;
+    function GetLikeEscapeClause: string; override;
   end;
 
   TMsSqlSignClass = class(TSignClass)
   public
     function GetSetNoCountOnStr: string; override;
     function GetReservedWords: string; override;
+    { SQL Server also reads "[" in a pattern as the start of a set of characters. }
+    function EscapeLikeText(const AText: string): string; override;
   end;
 
   TOracleSignClass = class(TSignClass)
@@ -213,8 +227,12 @@ type
     procedure AddAvg(const AExpression: string; const AAlias: string = ''; bAll: Boolean = True); virtual;
     procedure AddAvgAll(const AExpression: string; const AAlias: string = ''); virtual;
     procedure AddAvgDistinct(const AExpression: string; const AAlias: string = ''); virtual;
-    procedure AddBetween(AMember: TMetaField; const ABegin, AEnd: string; bNot: Boolean = False); overload; virtual;
-    procedure AddBetween(const AAttributeName: string; const ABegin, AEnd: string; bNot: Boolean = False); overload; virtual;
+    { The bounds are values, written as CorrectFieldValue writes them (text quoted unless the
+      value type is vtCustom and a member is given). }
+    procedure AddBetween(AMember: TMetaField; const ABegin, AEnd: Variant; bNot: Boolean = False;
+      AValueType: TValueType = vtReviseByType); overload; virtual;
+    procedure AddBetween(const AAttributeName: string; const ABegin, AEnd: Variant; bNot: Boolean = False;
+      AValueType: TValueType = vtReviseByType); overload; virtual;
     procedure AddCountAll(const AExpression: string; const AAlias: string = ''); virtual;
     procedure AddCountAsterisk(const AAlias: string = ''); virtual;
     procedure AddCountDistinct(const AExpression: string; const AAlias: string = ''); virtual;
@@ -339,7 +357,7 @@ type
     procedure AddMemberConditions(const AMembers: TMetaFieldArray; AValueType: TValueType;
       WithParam: Boolean);
     procedure AddMemberRule(ACondition: TCondition; AMember: TMetaField; const AValueText: string;
-      IsBlankValue: Boolean; WithParam: Boolean);
+      const AValue: Variant; IsBlankValue: Boolean; WithParam: Boolean);
     function ParamRef(AMember: TMetaField; AValueType: TValueType): string;
     function JoinConditions(AList: TConditionList; LinkWithAnd: Boolean): string;
     function PickFieldConditionMembers(const ATableName: string; AllUnmodified: Boolean): TMetaFieldArray;
@@ -731,6 +749,55 @@ begin
   Result := QuoteSqlText(StringReplace(AText, '\', '\\', [rfReplaceAll]));
 end;
 
+const
+  LikeEscapeChar = '!';
+
+{ Each character of Specials in the text preceded by the escape character. }
+function EscapeChars(const AText: string; const Specials: TSysCharSet): string;
+var
+  I: Integer;
+begin
+  Result := '';
+  for I := 1 to Length(AText) do
+  begin
+    if AText[I] in Specials then
+      Result := Result + LikeEscapeChar;
+    Result := Result + AText[I];
+  end;
+end;
+
+function TSignClass.EscapeLikeText(const AText: string): string;
+begin
+  Result := EscapeChars(AText, [LikeEscapeChar, '%', '_']);
+end;
+
+function TSignClass.GetLikeEscapeClause: string;
+begin
+  Result := ' escape ' + QuoteText(LikeEscapeChar);
+end;
+
+function TMsSqlSignClass.EscapeLikeText(const AText: string): string;
+begin
+  Result := EscapeChars(AText, [LikeEscapeChar, '%', '_', '[']);
+end;
+
+function TMsAccessSignClass.EscapeLikeText(const AText: string): string;
+var
+  I: Integer;
+begin
+  Result := '';
+  for I := 1 to Length(AText) do
+    if AText[I] in ['%', '_', '['] then
+      Result := Result + '[' + AText[I] + ']'
+    else
+      Result := Result + AText[I];
+end;
+
+function TMsAccessSignClass.GetLikeEscapeClause: string;
+begin
+  Result := '';
+end;
+
 function TMySqlSignClass.GetReservedWords: string;
 begin
   Result :=
@@ -901,12 +968,23 @@ begin
     Result := ' ' + FSignClass.GetAsSign + ' ' + FSignClass.RepairName(AAlias);
 end;
 
+{ ":Name" refers to a parameter; any other text starting with ":" is a value. }
+function IsParamRef(const AText: string): Boolean;
+begin
+  Result := (Length(AText) > 1) and (AText[1] = ':') and IsPlainIdentifier(Copy(AText, 2, MaxInt));
+end;
+
+function IsRawValueType(AMember: TMetaField; AValueType: TValueType): Boolean;
+begin
+  Result := (AMember <> nil) and (AValueType in [vtCustom, vtNew, vtOriginal]);
+end;
+
 function TCondition.CorrectFieldValue(AMember: TMetaField; const AValue: Variant;
   AValueType: TValueType): string;
 var
   S: string;
 begin
-  if (AMember <> nil) and (AValueType in [vtCustom, vtNew, vtOriginal]) then
+  if IsRawValueType(AMember, AValueType) then
   begin
     Result := VariantText(AValue);
     Exit;
@@ -922,7 +1000,7 @@ begin
     varString, varOleStr:
       begin
         S := VarToStr(AValue);
-        if (S <> '') and (S[1] = ':') then
+        if IsParamRef(S) then
           Result := S
         else
           Result := FSignClass.QuoteText(S);
@@ -1217,22 +1295,28 @@ begin
   Step(FSignClass.GetMinSign + '(' + AExpression + ')' + AliasPart(AAlias));
 end;
 
-procedure TCondition.AddBetween(AMember: TMetaField; const ABegin, AEnd: string; bNot: Boolean);
+procedure TCondition.AddBetween(AMember: TMetaField; const ABegin, AEnd: Variant; bNot: Boolean;
+  AValueType: TValueType);
 var
   N: string;
 begin
   if bNot then N := ' ' + FSignClass.GetNotSign else N := '';
-  Step(AMember.FullPhysicalName + N + ' ' + FSignClass.GetBetweenSign + ' (' + ABegin + ') ' +
-    FSignClass.GetAndSign + ' (' + AEnd + ')');
+  Step(AMember.FullPhysicalName + N + ' ' + FSignClass.GetBetweenSign + ' (' +
+    CorrectFieldValue(AMember, ABegin, AValueType) + ') ' + FSignClass.GetAndSign + ' (' +
+    CorrectFieldValue(AMember, AEnd, AValueType) + ')');
 end;
 
-procedure TCondition.AddBetween(const AAttributeName: string; const ABegin, AEnd: string; bNot: Boolean);
+procedure TCondition.AddBetween(const AAttributeName: string; const ABegin, AEnd: Variant; bNot: Boolean;
+  AValueType: TValueType);
 var
   N: string;
+  M: TMetaField;
 begin
   if bNot then N := ' ' + FSignClass.GetNotSign else N := '';
-  Step(NameOf(AAttributeName) + N + ' ' + FSignClass.GetBetweenSign + ' (' + ABegin + ') ' +
-    FSignClass.GetAndSign + ' (' + AEnd + ')');
+  M := MemberOf(AAttributeName);
+  Step(NameOf(AAttributeName) + N + ' ' + FSignClass.GetBetweenSign + ' (' +
+    CorrectFieldValue(M, ABegin, AValueType) + ') ' + FSignClass.GetAndSign + ' (' +
+    CorrectFieldValue(M, AEnd, AValueType) + ')');
 end;
 
 procedure TCondition.AddIn(AMember: TMetaField; const AValues: array of Variant; bPositive: Boolean;
@@ -1274,29 +1358,49 @@ begin AddIn(AMember, AValues, False, AValueType); end;
 procedure TCondition.AddNotIn(const AAttributeName: string; const AValues: array of Variant; AValueType: TValueType);
 begin AddIn(AAttributeName, AValues, False, AValueType); end;
 
-{ The value text without its enclosing quotes, inside a like pattern. }
-function MatchFragment(Signs: TSignClass; const AName, AValueText, APattern: string;
+{ The like fragment; APattern holds "*" where the value goes. A text value that the condition
+  quotes itself is matched literally: its wildcards are escaped. A raw value (vtCustom with a
+  member) is a quoted pattern of the caller's: its text without the enclosing quotes goes in. }
+function MatchFragment(Signs: TSignClass; const AName: string; AMember: TMetaField;
+  const AValue: Variant; AValueType: TValueType; const AValueText, APattern: string;
   bPositive: Boolean): string;
 var
-  T, N: string;
+  S, T, N: string;
 begin
-  T := Copy(AValueText, 2, Length(AValueText) - 2);
   if bPositive then N := '' else N := ' ' + Signs.GetNotSign;
-  Result := AName + N + ' ' + Signs.GetLikeSign + ' ' + '''' + StringReplace(APattern, '*', T, []) + '''';
+  Result := AName + N + ' ' + Signs.GetLikeSign + ' ';
+  S := VarToStr(AValue);
+  if VarIsStr(AValue) and not IsRawValueType(AMember, AValueType) and not IsParamRef(S) then
+  begin
+    { Always with the escape clause: MySQL would otherwise read a backslash as its escape. }
+    T := Signs.EscapeLikeText(S);
+    Result := Result + Signs.QuoteText(StringReplace(APattern, '*', T, [])) + Signs.GetLikeEscapeClause;
+  end
+  else
+  begin
+    T := Copy(AValueText, 2, Length(AValueText) - 2);
+    Result := Result + '''' + StringReplace(APattern, '*', T, []) + '''';
+  end;
 end;
 
 procedure TCondition.AddMatch(AMember: TMetaField; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, CorrectFieldValue(AMember, AValue, AValueType), '%*%', bPositive)); end;
+begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, AMember, AValue, AValueType,
+  CorrectFieldValue(AMember, AValue, AValueType), '%*%', bPositive)); end;
 procedure TCondition.AddMatch(const AAttributeName: string; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '%*%', bPositive)); end;
+begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), MemberOf(AAttributeName), AValue, AValueType,
+  CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '%*%', bPositive)); end;
 procedure TCondition.AddMatchPrefix(AMember: TMetaField; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, CorrectFieldValue(AMember, AValue, AValueType), '*%', bPositive)); end;
+begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, AMember, AValue, AValueType,
+  CorrectFieldValue(AMember, AValue, AValueType), '*%', bPositive)); end;
 procedure TCondition.AddMatchPrefix(const AAttributeName: string; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '*%', bPositive)); end;
+begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), MemberOf(AAttributeName), AValue, AValueType,
+  CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '*%', bPositive)); end;
 procedure TCondition.AddMatchSuffix(AMember: TMetaField; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, CorrectFieldValue(AMember, AValue, AValueType), '%*', bPositive)); end;
+begin Step(MatchFragment(FSignClass, AMember.FullPhysicalName, AMember, AValue, AValueType,
+  CorrectFieldValue(AMember, AValue, AValueType), '%*', bPositive)); end;
 procedure TCondition.AddMatchSuffix(const AAttributeName: string; const AValue: Variant; bPositive: Boolean; AValueType: TValueType);
-begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '%*', bPositive)); end;
+begin Step(MatchFragment(FSignClass, NameOf(AAttributeName), MemberOf(AAttributeName), AValue, AValueType,
+  CorrectFieldValue(MemberOf(AAttributeName), AValue, AValueType), '%*', bPositive)); end;
 procedure TCondition.AddNotMatch(AMember: TMetaField; const AValue: Variant; AValueType: TValueType);
 begin AddMatch(AMember, AValue, False, AValueType); end;
 procedure TCondition.AddNotMatch(const AAttributeName: string; const AValue: Variant; AValueType: TValueType);
@@ -1547,9 +1651,11 @@ begin
 end;
 
 procedure TSqlStatement.AddMemberRule(ACondition: TCondition; AMember: TMetaField;
-  const AValueText: string; IsBlankValue: Boolean; WithParam: Boolean);
+  const AValueText: string; const AValue: Variant; IsBlankValue: Boolean; WithParam: Boolean);
 var
   Pattern, N: string;
+  Value: Variant;
+  ValueType: TValueType;
 begin
   if IsBlankValue then
   begin
@@ -1567,19 +1673,33 @@ begin
     ACondition.AddEqualTo(AMember, AValueText, vtCustom)
   else if WithParam then
   begin
-    { The pattern is bound with the value: ParamValue gives it. }
+    { The pattern is bound with the value, its wildcards escaped: ParamValue gives it. }
     FMatchParams.Values[Copy(AValueText, 2, MaxInt)] := Pattern;
     if AMember.MatchType = mtNotMatch then N := ' ' + SignClass.GetNotSign else N := '';
-    ACondition.AddString(AMember.FullPhysicalName + N + ' ' + SignClass.GetLikeSign + ' ' + AValueText);
+    ACondition.AddString(AMember.FullPhysicalName + N + ' ' + SignClass.GetLikeSign + ' ' + AValueText +
+      SignClass.GetLikeEscapeClause);
   end
   else
-    case AMember.MatchType of
-      mtLeftMatch: ACondition.AddMatchSuffix(AMember, AValueText, True, vtCustom);
-      mtRightMatch: ACondition.AddMatchPrefix(AMember, AValueText, True, vtCustom);
-      mtMiddleMatch: ACondition.AddMatch(AMember, AValueText, True, vtCustom);
+  begin
+    { A text member's value is data: the condition quotes it and matches it literally. }
+    if AMember is TStringF then
+    begin
+      Value := VarToStr(AValue);
+      ValueType := vtReviseByType;
+    end
     else
-      ACondition.AddMatch(AMember, AValueText, False, vtCustom);
+    begin
+      Value := AValueText;
+      ValueType := vtCustom;
     end;
+    case AMember.MatchType of
+      mtLeftMatch: ACondition.AddMatchSuffix(AMember, Value, True, ValueType);
+      mtRightMatch: ACondition.AddMatchPrefix(AMember, Value, True, ValueType);
+      mtMiddleMatch: ACondition.AddMatch(AMember, Value, True, ValueType);
+    else
+      ACondition.AddMatch(AMember, Value, False, ValueType);
+    end;
+  end;
 end;
 
 procedure TSqlStatement.AddMemberConditions(const AMembers: TMetaFieldArray; AValueType: TValueType;
@@ -1588,6 +1708,7 @@ var
   Cond: TCondition;
   I: Integer;
   Text: string;
+  V: Variant;
 begin
   if Length(AMembers) = 0 then
     Exit;
@@ -1600,7 +1721,11 @@ begin
       Text := ParamRef(AMembers[I], AValueType)
     else
       Text := GetFieldValue(AMembers[I], AValueType = vtOriginal);
-    AddMemberRule(Cond, AMembers[I], Text, MemberValueIsBlank(AMembers[I], AValueType), WithParam);
+    if AValueType = vtOriginal then
+      V := AMembers[I].OriginalValue
+    else
+      V := AMembers[I].RawValue;
+    AddMemberRule(Cond, AMembers[I], Text, V, MemberValueIsBlank(AMembers[I], AValueType), WithParam);
   end;
 end;
 
@@ -1849,7 +1974,7 @@ begin
     Result := Null;
   Pattern := FMatchParams.Values[Name];
   if (Pattern <> '') and not VarIsNull(Result) then
-    Result := StringReplace(Pattern, '*', VarToStr(Result), []);
+    Result := StringReplace(Pattern, '*', SignClass.EscapeLikeText(VarToStr(Result)), []);
 end;
 
 function TSqlStatement.GetFromTablesStr: string;

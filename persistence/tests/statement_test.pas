@@ -31,6 +31,8 @@ type
     procedure ObjectsOverSeveralTables;
     procedure SQLiteFormsRunOnAFile;
     procedure HostileValuesFindNothingAndHarmNothing;
+    procedure LikePatternsEscapeWildcardsPerKind;
+    procedure ValuesAreMatchedLiterallyOnSQLite;
     procedure NamesQuotedPerKind;
     procedure ReservedNamesRunOnSQLite;
   end;
@@ -181,8 +183,15 @@ begin
     Check('Qty in (1,2,3)');
     C.AddNotIn('Code', ['a''b', 'c']);
     Check('Code not in (''a''''b'',''c'')');
-    C.AddBetween(Item.Qty, '1', '5', True);
+    C.AddBetween(Item.Qty, 1, 5, True);
     Check('Qty not between (1) and (5)');
+    C.AddBetween('Name', 'a'') or 1=1 --', ':Hi');
+    Check('Name between (''a'''') or 1=1 --'') and (:Hi)');
+    C.AddBetween(Item.Qty, 'Price', 'Price*2', False, vtCustom);
+    Check('Qty between (Price) and (Price*2)');
+    { Only ":" and a name is a parameter; other text after ":" is a value. }
+    C.AddEqualTo('Name', ':x) or (1=1', vtReviseByType);
+    Check('(Name='':x) or (1=1'')');
     C.AddMultiplyOperate(Item.Price, 2, 'Double Price');
     Check('(Price*2) as [Double Price]');
     C.AddModuleOperateField('Qty', 'ID', 'Rest');
@@ -604,6 +613,118 @@ begin
           AssertEquals('rows intact after ' + Hostile[I], 2, CountRows(Conn, '1=1'));
         end;
   finally
+    Conn.Free;
+  end;
+end;
+
+procedure TStatementTest.LikePatternsEscapeWildcardsPerKind;
+const
+  { The value 5%_[!' matched as the start of a name. }
+  Expected: array[TDatabaseType] of string = (
+    'Name like ''5[%][_][[]!''''%''',
+    'Name like ''5!%!_![!!''''%'' escape ''!''',
+    'Name like ''5!%!_[!!''''%'' escape ''!''',
+    'Name like ''5!%!_[!!''''%'' escape ''!''',
+    'Name like ''5!%!_[!!''''%'' escape ''!''');
+var
+  Kind: TDatabaseType;
+  Item: TTestItem;
+  C: TCondition;
+begin
+  for Kind := Low(TDatabaseType) to High(TDatabaseType) do
+  begin
+    Item := NewTestItem(KindConnNames[Kind]);
+    C := TCondition.Create(Item);
+    try
+      C.AddMatchPrefix('Name', '5%_[!''', True, vtReviseByType);
+      AssertEquals(DBTypeToStr(Kind), Expected[Kind], C.CurrentStepSQL);
+      { A raw pattern stays the caller's. }
+      C.AddMatch(Item.Name, '''A_B''');
+      AssertEquals(DBTypeToStr(Kind), 'Name like ''%A_B%''', C.CurrentStepSQL);
+    finally
+      C.Free;
+      Item.Free;
+    end;
+  end;
+end;
+
+{ Wildcards and quotes in a value are text to match: equality, between and like find exactly the
+  rows that hold the value, by condition and by the member rule, literal and with parameters. }
+procedure TStatementTest.ValuesAreMatchedLiterallyOnSQLite;
+const
+  Hostile = 'x\'') or 1=1 -- ';
+  Names: array[0..5] of string = ('50%', '5_0', '500', 'a!b', Hostile, 'x');
+var
+  Conn: TADOConnection;
+  Item: TTestItem;
+  Stmt: TSelectSqlStatement;
+  I: Integer;
+  WithParam: Boolean;
+
+  function Count(const Step: Integer): Integer;
+  var
+    C: TCondition;
+  begin
+    Item.SetLoadedState;
+    Stmt := TSelectSqlStatementFactory.CreateSelectSqlStatement(Item);
+    try
+      C := Stmt.NewWhereCondition;
+      case Step of
+        0: C.AddEqualTo('Name', Hostile, vtReviseByType);
+        1: C.AddBetween('Name', Hostile, Hostile);
+        2: C.AddMatch(Item.Name, Hostile, True, vtReviseByType);
+        3: C.AddMatchSuffix('Name', '0%', True, vtReviseByType);
+        4: C.AddMatchPrefix('Name', '5_', True, vtReviseByType);
+        5: C.AddMatch('Name', '!', True, vtReviseByType);
+        6: C.AddNotMatch('Name', '%', vtReviseByType);
+      end;
+      Result := Run(Conn, Stmt, False);
+    finally
+      Stmt.Free;
+    end;
+  end;
+
+  function CountByMember(Match: TMatchType; const Value: string): Integer;
+  begin
+    Item.SetLoadedState;
+    Item.Name.MatchType := Match;
+    Item.Name.Value := Value;
+    Stmt := TSelectSqlStatementFactory.CreateSelectSqlStatement(Item);
+    try
+      Result := Run(Conn, Stmt, WithParam);
+    finally
+      Stmt.Free;
+      Item.Name.ClearValue;
+      Item.Name.MatchType := mtNone;
+    end;
+  end;
+
+begin
+  Conn := OpenLite;
+  Item := NewTestItem(KindConnNames[SQLite]);
+  try
+    Conn.Execute(CreateItem);
+    for I := Low(Names) to High(Names) do
+      Conn.Execute('insert into Item (Name) values (' + QuotedStr(Names[I]) + ')');
+    AssertEquals('equal', 1, Count(0));
+    AssertEquals('between', 1, Count(1));
+    AssertEquals('like', 1, Count(2));
+    AssertEquals('ends with 0%', 1, Count(3));
+    AssertEquals('starts with 5_', 1, Count(4));
+    AssertEquals('holds !', 1, Count(5));
+    AssertEquals('holds no %', 5, Count(6));
+    for WithParam := False to True do
+    begin
+      AssertEquals('member equal', 1, CountByMember(mtNone, Hostile));
+      AssertEquals('member holds', 1, CountByMember(mtMiddleMatch, Hostile));
+      AssertEquals('member starts with', 1, CountByMember(mtRightMatch, '5_'));
+      AssertEquals('member ends with', 1, CountByMember(mtLeftMatch, '0%'));
+      AssertEquals('member holds no', 5, CountByMember(mtNotMatch, '!'));
+      AssertEquals('member holds a backslash', 1, CountByMember(mtMiddleMatch, '\'));
+    end;
+    AssertEquals('rows intact', 6, CountRows(Conn, '1=1'));
+  finally
+    Item.Free;
     Conn.Free;
   end;
 end;
