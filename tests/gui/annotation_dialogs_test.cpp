@@ -59,9 +59,13 @@ TEST(AnnotationDialogs, BatchInputFormsAndACustomerOrdersRelationReachTheSchema)
     d.drive = [](QDialog& dialog) {
         auto& relations = static_cast<ChildRelationsDialog&>(dialog);
         EXPECT_EQ(relations.windowTitle(), "编辑明细表");
-        setCell(relations.grid(), 0, 0, "Orders");
-        setCell(relations.grid(), 0, 1, "CustomerId");
-        relations.masterField()->setCurrentText("CustomerId");
+        // The foreign key Orders.CustomerId is offered; taking it fills the row and the master field.
+        EXPECT_EQ(relations.proposals()->count(), 1);
+        relations.takeProposal();
+        EXPECT_EQ(relations.grid()->item(0, 0)->text(), "Orders");
+        EXPECT_EQ(relations.grid()->item(0, 1)->text(), "CustomerId");
+        EXPECT_EQ(relations.masterField()->currentText(), "CustomerId");
+        EXPECT_EQ(relations.proposals()->count(), 0);
         return relations.confirm() ? QDialog::Accepted : QDialog::Rejected;
     };
     d.w.focus("Customer");

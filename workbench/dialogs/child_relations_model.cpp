@@ -47,6 +47,33 @@ void ChildRelationsModel::setMasterTable(const std::string& table) {
     if (!saved_.empty())
         for (const std::string& f : masterFields_)
             if (sameText(f, saved_.front().ParentFieldName)) masterField = f;
+    proposals_.clear();
+    if (reader_)
+        for (RelationProposal& p : ProposeRelations(*reader_, store_))
+            if (p.kind == RelationProposal::Kind::Detail && sameText(p.refTable, master_)) proposals_.push_back(std::move(p));
+}
+
+std::string ChildRelationsModel::proposalText(const RelationProposal& proposal) {
+    return fmt::format("{}: {}.{} = {}.{}", proposal.table, proposal.table, proposal.field, proposal.refTable,
+                       proposal.refField);
+}
+
+std::string ChildRelationsModel::takeProposal(size_t index) {
+    const RelationProposal p = proposals_.at(index);
+    const bool anyRow = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return !trimmed(r.first).empty(); });
+    // One linking field serves every detail table of the master.
+    if (anyRow && !trimmed(masterField).empty() && !sameText(masterField, p.refField))
+        return fmt::format("明细表 {} 通过主表字段 {} 关联, 与主表关联字段 {} 不同.", p.table, p.refField, masterField);
+    const auto empty = std::find_if(rows_.begin(), rows_.end(),
+                                    [](const Row& r) { return trimmed(r.first).empty() && trimmed(r.second).empty(); });
+    if (empty != rows_.end())
+        *empty = {p.table, p.field};
+    else
+        rows_.emplace_back(p.table, p.field);
+    for (const std::string& f : masterFields_)
+        if (sameText(f, p.refField)) masterField = f;
+    proposals_.erase(proposals_.begin() + static_cast<std::ptrdiff_t>(index));
+    return {};
 }
 
 std::string ChildRelationsModel::caption() const { return fmt::format("编辑 {} 的明细表:", master_); }

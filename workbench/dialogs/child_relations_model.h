@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schema/stores/property_persist.h"
+#include "workbench/relation_proposals.h"
 
 namespace wf {
 
@@ -40,6 +41,13 @@ public:
     // Removes a row (the last one is only emptied); the row the cursor moves to.
     int deleteRow(int row);
 
+    // The database's foreign keys to the master that no relation covers yet. Taking one fills a row
+    // and the master's linking field; as with rows typed in, nothing is written before accept.
+    const std::vector<RelationProposal>& proposals() const { return proposals_; }
+    static std::string proposalText(const RelationProposal& proposal);
+    // Returns an error message, empty when the proposal became a row.
+    std::string takeProposal(size_t index);
+
     // Validates and saves; the failure message and the row it concerns (-1: the master field).
     std::optional<std::pair<int, std::string>> accept();
     // After accept: the detail tables joined by ",".
@@ -57,6 +65,7 @@ private:
     std::vector<Row> rows_;
     std::vector<std::string> masterFields_;
     TChildRelations saved_;
+    std::vector<RelationProposal> proposals_;
 };
 
 }  // namespace wf

@@ -53,17 +53,23 @@ public:
     ChildRelationsModel& model() { return model_; }
     QTableWidget* grid() const { return grid_; }
     QComboBox* masterField() const { return master_; }
+    QListWidget* proposals() const { return proposals_; }
     void addRow();
     void deleteRow();
+    // Takes the proposal in the current row of the proposal list into the grid.
+    void takeProposal();
     bool confirm();
 
 private:
     void fill();
+    void fillProposals();
     ChildRelationsModel model_;
     DialogPrompts prompts_;
     QLabel* caption_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QComboBox* master_ = nullptr;
+    QListWidget* proposals_ = nullptr;
+    QWidget* proposalBox_ = nullptr;
 };
 
 // "枚举属性维护".

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -60,6 +61,23 @@ ChildRelationsDialog::ChildRelationsDialog(TPropertyPersist& store, const TDBObj
     master_->setObjectName(QStringLiteral("cbbMasterField"));
     connect(master_, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { model_.masterField = text.toStdString(); });
+    // The database's foreign keys to this table, offered until the user takes them.
+    proposalBox_ = new QWidget(this);
+    proposals_ = new QListWidget(proposalBox_);
+    proposals_->setObjectName(QStringLiteral("lstProposals"));
+    auto* take = new QPushButton(QStringLiteral("采用"), proposalBox_);
+    take->setObjectName(QStringLiteral("btnTakeProposal"));
+    connect(take, &QPushButton::clicked, this, &ChildRelationsDialog::takeProposal);
+    connect(proposals_, &QListWidget::itemDoubleClicked, this, &ChildRelationsDialog::takeProposal);
+    auto* proposalLayout = new QVBoxLayout(proposalBox_);
+    proposalLayout->setContentsMargins(0, 0, 0, 0);
+    auto* proposalHeader = new QHBoxLayout;
+    proposalHeader->addWidget(new QLabel(QStringLiteral("数据库外键建议的明细表:"), proposalBox_), 1);
+    proposalHeader->addWidget(take);
+    proposalLayout->addLayout(proposalHeader);
+    proposalLayout->addWidget(proposals_);
+    proposals_->setMaximumHeight(90);
+
     auto* add = new QPushButton(QStringLiteral("添加"), this);
     auto* del = new QPushButton(QStringLiteral("删除"), this);
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
@@ -84,6 +102,7 @@ ChildRelationsDialog::ChildRelationsDialog(TPropertyPersist& store, const TDBObj
     layout->addWidget(caption_);
     layout->addWidget(grid_, 1);
     layout->addLayout(masterRow);
+    layout->addWidget(proposalBox_);
     layout->addLayout(buttons);
 }
 
@@ -96,7 +115,29 @@ void ChildRelationsDialog::setMasterTable(const std::string& table) {
     master_->setCurrentIndex(master_->findText(qs(model_.masterField)));
     model_.masterField = master_->currentText().toStdString();
     fill();
+    fillProposals();
     QApplication::restoreOverrideCursor();
+}
+
+void ChildRelationsDialog::fillProposals() {
+    proposals_->clear();
+    for (const RelationProposal& p : model_.proposals()) proposals_->addItem(qs(ChildRelationsModel::proposalText(p)));
+    proposals_->setCurrentRow(0);
+    proposalBox_->setVisible(proposals_->count() > 0);
+}
+
+void ChildRelationsDialog::takeProposal() {
+    const int row = proposals_->currentRow();
+    if (row < 0) return;
+    const std::string failure = model_.takeProposal(static_cast<size_t>(row));
+    if (!failure.empty()) {
+        prompts_.tell(this, qs(failure));
+        return;
+    }
+    const QSignalBlocker block(master_);
+    master_->setCurrentIndex(master_->findText(qs(model_.masterField)));
+    fill();
+    fillProposals();
 }
 
 void ChildRelationsDialog::fill() {

@@ -83,5 +83,34 @@ TEST(ChildRelationsModel, AFailedSaveLeavesTheOldListInMemoryAndOnDisk) {
     EXPECT_EQ(test::readBytes(demo.data / "saved.xml"), onDisk);
 }
 
+TEST(ChildRelationsModel, ForeignKeysAreOfferedAndTakenIntoTheGridWithoutWriting) {
+    DemoWorkbench demo;
+    TPropertyPersist store("DemoDB", demo.data / kPropertyPersistFileName);
+    ChildRelationsModel model(store, &demo.reader());
+    model.setMasterTable("Product");
+    ASSERT_EQ(model.proposals().size(), 1u);
+    EXPECT_EQ(ChildRelationsModel::proposalText(model.proposals()[0]), "OrderItem: OrderItem.ProductId = Product.ProductId");
+
+    const auto before = store.WriteCount();
+    EXPECT_EQ(model.takeProposal(0), "");
+    EXPECT_EQ(model.rows(), (std::vector<ChildRelationsModel::Row>{{"OrderItem", "ProductId"}}));
+    EXPECT_EQ(model.masterField, "ProductId");
+    EXPECT_TRUE(model.proposals().empty());
+    EXPECT_EQ(store.WriteCount(), before);
+    ASSERT_EQ(model.accept(), std::nullopt);
+    EXPECT_EQ(ChildRelationsModel::childTableNames(store, "Product"), "OrderItem");
+    model.setMasterTable("Product");  // a related pair is offered no more
+    EXPECT_TRUE(model.proposals().empty());
+
+    // A proposal linking through another master field than the rows already use is refused.
+    model.setMasterTable("Customer");
+    ASSERT_EQ(model.proposals().size(), 1u);
+    model.rows()[0] = {"OrderItem", "OrderId"};
+    model.masterField = "CustomerName";
+    EXPECT_EQ(model.takeProposal(0), "明细表 Orders 通过主表字段 CustomerId 关联, 与主表关联字段 CustomerName 不同.");
+    EXPECT_EQ(model.rows().size(), 1u);
+    EXPECT_EQ(model.proposals().size(), 1u);
+}
+
 }  // namespace
 }  // namespace wf
