@@ -1,61 +1,51 @@
-// Builds a SQLite database of many tables with a full PropertyPersist.xml, then prints how long
-// reading the schema with its annotations takes and how long one annotation save takes.
+// Reading a large schema with its annotations and saving one annotation, each beside its floor
+// measured in the same run: the catalogue statements through the SQLite C API with no model, and
+// writing the store's bytes atomically (write, fsync, rename). Each figure is the best of three.
 //
 //   schema_benchmark [--tables N] [--columns M] [--dir DIR]
-#include <sqlite3.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <string>
+#include <functional>
+#include <memory>
 
+#include "base/file_io.h"
+#include "benchmarks/bench_support.h"
 #include "schema/readers/reader_factory.h"
-#include "schema/stores/property_persist.h"
 #include "schema/schema_context.h"
+#include "schema/stores/property_persist.h"
+#include "schema/table_property.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace wf::bench;
 
 namespace {
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-const char* const kTypes[] = {"INTEGER", "VARCHAR(40)", "DECIMAL(12,2)", "DATETIME", "TEXT", "BLOB", "BOOLEAN"};
-
-void buildDatabase(const fs::path& file, int tables, int columns) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create " + file.string());
-    std::string sql = "BEGIN;";
-    for (int t = 0; t < tables; ++t) {
-        sql += "CREATE TABLE \"Table " + std::to_string(t) + "\" (ID INTEGER PRIMARY KEY AUTOINCREMENT";
-        for (int c = 1; c < columns; ++c)
-            sql += ", \"Column " + std::to_string(c) + "\" " + kTypes[c % 7] + (c == 1 ? " NOT NULL UNIQUE" : "");
-        sql += ");";
+double bestOf3(const std::function<void()>& run) {
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        run();
+        best = std::min(best, msSince(start));
     }
-    sql += "COMMIT;";
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error(message);
+    return best;
 }
 
 struct World {
-    wf::TPropertyPersist store;
+    std::unique_ptr<wf::TPropertyPersist> store;
     wf::SchemaContext context;
     std::unique_ptr<wf::TDBObject> reader;
+    double storeMs = 0, readerMs = 0;
 
-    World(const fs::path& dir, const fs::path& dbFile)
-        : store("BenchDB", dir / "PropertyPersist.xml"),
-          context{dir, std::string("BenchDB"), wf::TDatabaseType::SQLite, &store} {
+    World(const fs::path& dir, const fs::path& dbFile) {
+        auto start = Clock::now();
+        store = std::make_unique<wf::TPropertyPersist>(kDataSource, dir / wf::kPropertyPersistFileName);
+        storeMs = msSince(start);
+        context = wf::SchemaContext{dir, std::string(kDataSource), wf::TDatabaseType::SQLite, store.get()};
+        start = Clock::now();
         reader = wf::TDBObjectFactory::CreateDBObject(wf::TDatabaseType::SQLite,
                                                       "Provider=SQLite;Data Source=" + dbFile.string(), nullptr,
                                                       &context);
+        readerMs = msSince(start);
         if (!reader->LastError().empty()) throw std::runtime_error(reader->LastError());
     }
 };
@@ -63,62 +53,59 @@ struct World {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int tables = 2000, columns = 25;
-    fs::path dir;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--tables") tables = std::atoi(argv[i + 1]);
-        else if (option == "--columns") columns = std::atoi(argv[i + 1]);
-        else if (option == "--dir") dir = argv[i + 1];
-    }
-    const bool ownDir = dir.empty();
-    if (ownDir) dir = fs::temp_directory_path() / ("wf-schema-bench-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path dbFile = dir / "bench.db";
-    fs::remove(dbFile);
-    fs::remove(dir / "PropertyPersist.xml");
-
     try {
+        const Options o = parseOptions(argc, argv);
+        const fs::path dbFile = o.dir / "bench.db";
+        const fs::path storeFile = o.dir / wf::kPropertyPersistFileName;
         auto start = Clock::now();
-        buildDatabase(dbFile, tables, columns);
-        std::printf("database: %d tables x %d columns built in %.0f ms\n", tables, columns, msSince(start));
+        buildSchemaInChild(o.dir, o.shape);
+        std::printf("schema: %d tables x %d columns, %d foreign keys, %d views; store %.1f MB (built in %.0f ms)\n",
+                    o.shape.tables, o.shape.columns, o.shape.foreignKeys(), o.shape.views(),
+                    fs::file_size(storeFile) / 1048576.0, msSince(start));
+        std::printf("%s\n", loadText().c_str());
 
-        start = Clock::now();
-        {
-            World world(dir, dbFile);
-            wf::XmlBatch batch = world.store.Batch();
-            for (wf::TTableProperty* table : world.reader->Tables()) {
-                table->SavePropertyPersist();
-                for (wf::TFieldProperty* field : table->FieldProperties) field->SavePropertyPersist();
-            }
-            batch.commit();
-        }
-        std::printf("PropertyPersist.xml: every table and field saved in one batch in %.0f ms (%.1f MB)\n",
-                    msSince(start), fs::file_size(dir / "PropertyPersist.xml") / 1048576.0);
+        long rows = 0;
+        const double catalogueMs = bestOf3([&] { rows = catalogueFloor(dbFile); });
+        std::printf("catalogue floor (SQLite C API, %ld rows):        %8.0f ms\n", rows, catalogueMs);
 
-        // Every store instance is gone, so this run parses the file afresh, as a new process would.
-        start = Clock::now();
-        World world(dir, dbFile);
-        const double readMs = msSince(start);
+        // Every store instance is gone after each round, so each parses the file afresh, as a new
+        // process would.
+        double storeMs = 1e300, readerMs = 1e300;
         int fields = 0, stored = 0;
-        for (const wf::TTableProperty* table : world.reader->Tables())
-            for (const wf::TFieldProperty* field : table->FieldProperties) {
-                ++fields;
-                stored += field->PropertyExist ? 1 : 0;
-            }
-        std::printf("read schema and merge annotations: %.0f ms (%d tables, %d fields, %d with records)\n", readMs,
-                    world.reader->Tables().Count(), fields, stored);
+        const double readMs = bestOf3([&] {
+            World world(o.dir, dbFile);
+            storeMs = std::min(storeMs, world.storeMs);
+            readerMs = std::min(readerMs, world.readerMs);
+            fields = stored = 0;
+            for (const wf::TTableProperty* table : world.reader->Tables())
+                for (const wf::TFieldProperty* field : table->FieldProperties) {
+                    ++fields;
+                    stored += field->PropertyExist ? 1 : 0;
+                }
+        });
+        std::printf("read schema and merge the store:                %s\n", ratioText(readMs, catalogueMs).c_str());
+        std::printf("  open the store (read and parse the file):     %8.0f ms\n", storeMs);
+        std::printf("  catalogue, model and merge:                   %8.0f ms\n", readerMs);
+        std::printf("  (%d fields, %d with records)\n", fields, stored);
 
-        wf::TFieldProperty* field = world.reader->FindField("Table_1000", "Column_3");
-        if (!field) field = world.reader->Tables().Last()->FieldProperties.Items(1);
-        field->SetBizName("基准测试");
-        start = Clock::now();
-        field->SavePropertyPersist();
-        std::printf("one annotation save (whole file, atomic): %.0f ms\n", msSince(start));
+        World world(o.dir, dbFile);
+        wf::TFieldProperty* field = world.reader->Tables().Last()->FieldProperties.Items(1);
+        int round = 0;
+        const double saveMs = bestOf3([&] {
+            field->SetBizName("基准测试 " + std::to_string(round++));
+            field->SavePropertyPersist();
+        });
+        const std::string bytes = wf::readFileBytes(storeFile);
+        const double writeFloorMs = bestOf3([&] { atomicWriteFloor(o.dir / "floor.xml", bytes); });
+        std::printf("atomic write floor (%.1f MB, write+fsync+rename): %6.0f ms\n", bytes.size() / 1048576.0,
+                    writeFloorMs);
+        std::printf("one annotation save (whole file):               %s\n", ratioText(saveMs, writeFloorMs).c_str());
+        std::printf("peak RSS: %.0f MB\n", peakRssMb());
+        std::printf("%s\n", loadText().c_str());
+        if (o.ownDir) fs::remove_all(o.dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    if (ownDir) fs::remove_all(dir);
     return 0;
 }

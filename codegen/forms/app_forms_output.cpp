@@ -69,10 +69,14 @@ FormOptions optionsOf(const std::vector<TTableProperty*>& tables, const TAppGene
 }  // namespace
 
 GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options) {
+    return generateBrowseForm(schema, tableName, options, FormNames(schema, options.entity));
+}
+
+GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options,
+                                 const FormNames& names) {
     const FormTable* table = schema.find(tableName);
     if (!table) throw GenerationError("未找到表(视图) " + tableName);
     FormContext context = contextOf(options);
-    const FormNames names(schema, options.entity);
     TBrowseInputFormGenerator generator(context, schema, names, *table, table->BrowseFrmBaseClassName,
                                         names.browseFormName(table->TableName));
     generator.AddUses(options.entity.PersistUnitName, usInterface);
@@ -86,9 +90,10 @@ OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTable
     const FormOptions options = optionsOf(tables, project);
     const FormSchema schema = chosenSchemaOf(tables);
     OutputStats stats;
+    const FormNames names(schema, options.entity);
     for (const FormTable& table : schema.Tables) {
         if (!table.AutoBrowseFrm) continue;
-        const GeneratedForm form = generateBrowseForm(schema, table.TableName, options);
+        const GeneratedForm form = generateBrowseForm(schema, table.TableName, options, names);
         writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
         writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
         units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});

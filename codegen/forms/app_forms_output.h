@@ -10,6 +10,9 @@ namespace wf {
 
 // The browse form of one table of the schema. Raises GenerationError for an unknown table.
 GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options);
+// The same with the schema's names resolved once by the caller (FormNames of schema and options).
+GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options,
+                                 const FormNames& names);
 
 // The main form of a project over its schema; unitNames are the units written earlier in the run,
 // which the main form's implementation names.

@@ -8,12 +8,15 @@ namespace wf {
 std::string formNameOf(const std::string& name) { return sameText(name.substr(0, 3), "frm") ? name : "frm" + name; }
 
 FormNames::FormNames(const FormSchema& schema, const EntityUnitSettings& settings)
-    : schema_(schema), names_(resolveEntityNames(schema.entities(), settings, {})) {}
+    : schema_(schema), names_(resolveEntityNames(schema.entities(), settings, {})) {
+    tableIndex_.reserve(schema.Tables.size());
+    for (std::size_t i = 0; i < schema.Tables.size(); ++i)
+        tableIndex_.emplace(upperAscii(schema.Tables[i].TableName), static_cast<int>(i));
+}
 
 int FormNames::indexOf(const std::string& tableName) const {
-    for (std::size_t i = 0; i < schema_.Tables.size(); ++i)
-        if (sameText(schema_.Tables[i].TableName, tableName)) return static_cast<int>(i);
-    return -1;
+    const auto it = tableIndex_.find(upperAscii(tableName));
+    return it == tableIndex_.end() ? -1 : it->second;
 }
 
 std::string FormNames::className(const std::string& tableName) const {

@@ -3,6 +3,7 @@
 // entity unit names them), members of fields, form, unit and field names derived from them, and the
 // component names of one form, which must be distinct valid identifiers whatever the schema holds.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/entities/entity_generator.h"
@@ -37,6 +38,7 @@ public:
 private:
     const FormSchema& schema_;
     EntityNames names_;
+    std::unordered_map<std::string, int> tableIndex_;  // upper-cased name -> first table of that name
     int indexOf(const std::string& tableName) const;
 };
 

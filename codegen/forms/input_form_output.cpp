@@ -29,13 +29,17 @@ FormOptions formOptionsOf(const TAppGenerateSetup& project, TDatabaseType kind) 
 }
 
 GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options) {
+    return generateInputForm(schema, tableName, options, FormNames(schema, options.entity));
+}
+
+GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options,
+                                const FormNames& names) {
     const FormTable* table = schema.find(tableName);
     if (!table) throw GenerationError("未找到表(视图) " + tableName);
     FormContext context;
     context.skin = options.skin;
     context.screenWidth = options.screenWidth;
     context.screenHeight = options.screenHeight;
-    const FormNames names(schema, options.entity);
     TInputFormGenerator generator(context, schema, names, *table, table->InputFrmBaseClassName,
                                   names.inputFormName(table->TableName));
     generator.AddUses(options.entity.PersistUnitName, usInterface);
@@ -47,9 +51,10 @@ FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schem
                                  bool autoRename) {
     if (schema.Tables.empty()) throw GenerationError("没有要输出的项目。");
     FormFilesOutput out;
+    const FormNames names(schema, options.entity);
     for (const auto& table : schema.Tables) {
         if (!table.AutoInputFrm) continue;
-        const GeneratedForm form = generateInputForm(schema, table.TableName, options);
+        const GeneratedForm form = generateInputForm(schema, table.TableName, options, names);
         out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
         out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
         out.units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});

@@ -13,6 +13,7 @@
 
 namespace wf {
 
+class FormNames;
 class TTableProperty;
 
 struct FormOptions {
@@ -34,6 +35,10 @@ struct GeneratedForm {
 // The data-entry form of one table of the schema. Raises GenerationError for an unknown table and
 // FormError for a control that cannot be written.
 GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options);
+// The same with the schema's names resolved once by the caller (FormNames of schema and options),
+// so that writing many forms costs no more per form than writing one.
+GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tableName, const FormOptions& options,
+                                const FormNames& names);
 
 struct FormFilesOutput {
     std::vector<std::filesystem::path> files;

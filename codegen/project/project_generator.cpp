@@ -42,11 +42,22 @@ TProjectGenerator::TProjectGenerator(const TAppGenerateSetup* project) : project
     AddUnit("Forms", "", "", "");
 }
 
+bool TProjectGenerator::Listed(const std::string& unitName) {
+    // Units holds no two names alike, so the keys match it one to one while they are in step.
+    if (unitKeys_.size() != Units.size()) {
+        unitKeys_.clear();
+        for (const TUnitRecord& unit : Units) unitKeys_.insert(upperAscii(unit.UnitName));
+        if (unitKeys_.size() != Units.size()) return IndexOfUnit(unitName, false) >= 0;
+    }
+    return unitKeys_.count(upperAscii(unitName)) > 0;
+}
+
 void TProjectGenerator::AddUnit(const TUnitRecord& entry) {
-    if (IndexOfUnit(entry.UnitName, false) >= 0) return;
+    if (Listed(entry.UnitName)) return;
     TUnitRecord added = entry;
     if (!added.FilePath.empty()) added.FilePath = withPasExtension(added.FilePath);
-    Units.push_back(added);
+    unitKeys_.insert(upperAscii(added.UnitName));
+    Units.push_back(std::move(added));
 }
 
 void TProjectGenerator::AddUnit(const std::string& unitName, const std::string& filePath,
@@ -56,7 +67,9 @@ void TProjectGenerator::AddUnit(const std::string& unitName, const std::string& 
 
 void TProjectGenerator::RemoveUnit(const std::string& unitName) {
     const int at = IndexOfUnit(unitName, false);
-    if (at >= 0) Units.erase(Units.begin() + at);
+    if (at < 0) return;
+    unitKeys_.erase(upperAscii(Units[static_cast<std::size_t>(at)].UnitName));
+    Units.erase(Units.begin() + at);
 }
 
 int TProjectGenerator::IndexOfUnit(const std::string& unitName, bool caseSensitive) const {

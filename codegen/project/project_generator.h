@@ -3,6 +3,7 @@
 // project, the optional single-instance guard and the start-up block.
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "codegen/writer/code_model.h"
@@ -42,7 +43,10 @@ public:
     virtual void AddUnit(const TUnitRecord& entry);
     virtual void AddUnit(const std::string& unitName, const std::string& filePath,
                          const std::string& designClass, const std::string& formName);
-    virtual void ClearUnits() { Units.clear(); }
+    virtual void ClearUnits() {
+        Units.clear();
+        unitKeys_.clear();
+    }
     virtual void RemoveUnit(const std::string& unitName);
     // Builds the program text into Lines.
     virtual bool Generate();
@@ -58,7 +62,11 @@ public:
 private:
     void AddGuard(TStrings& out) const;
     void AddMainBlock(TStrings& out) const;
+    bool Listed(const std::string& unitName);
     const TAppGenerateSetup* project_;
+    // Upper-cased names of Units, so that adding one of thousands of units finds a duplicate at
+    // once; rebuilt when Units was changed behind the generator's back.
+    std::unordered_set<std::string> unitKeys_;
 };
 
 // The text between the quotes of a uses entry: 'path' {Form} or {Form:DesignClass}.

@@ -15,16 +15,27 @@ std::string TComments::LineText(int index) const {
     return Prefix + Lines[static_cast<std::size_t>(index)] + Suffix;
 }
 
-int TImportDef::IndexOf(const std::string& name) const {
-    const std::string wanted = trimmed(name);
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        const std::string& entry = Units[i];
-        const auto eq = entry.find('=');
-        if (sameText(eq == std::string::npos ? entry : entry.substr(0, eq), wanted))
-            return static_cast<int>(i);
-    }
-    return -1;
+namespace {
+std::string unitKey(std::string_view entry) { return upperAscii(entry.substr(0, entry.find('='))); }
+}  // namespace
+
+void TUsesEntries::push_back(std::string entry) {
+    index_.emplace(unitKey(entry), static_cast<int>(entries_.size()));
+    entries_.push_back(std::move(entry));
 }
+
+void TUsesEntries::assign(TStrings entries) {
+    entries_.clear();
+    index_.clear();
+    for (auto& entry : entries) push_back(std::move(entry));
+}
+
+int TUsesEntries::indexOf(std::string_view unitName) const {
+    const auto it = index_.find(upperAscii(unitName));
+    return it == index_.end() ? -1 : it->second;
+}
+
+int TImportDef::IndexOf(const std::string& name) const { return Units.indexOf(trimmed(name)); }
 
 bool TImportDef::Contains(const std::string& name) const { return IndexOf(name) >= 0; }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wf {
@@ -77,10 +79,36 @@ public:
     std::uint8_t Kind = nkUnit;
 };
 
+// The entries of a uses list, a unit name or name=path each, with an index of their unit names
+// without case, so that a long list (a program file's thousands of units) finds a unit at once.
+class TUsesEntries {
+public:
+    TUsesEntries() = default;
+    TUsesEntries(TStrings entries) { assign(std::move(entries)); }
+    TUsesEntries& operator=(TStrings entries) {
+        assign(std::move(entries));
+        return *this;
+    }
+    void push_back(std::string entry);
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const std::string& operator[](std::size_t i) const { return entries_[i]; }
+    TStrings::const_iterator begin() const { return entries_.begin(); }
+    TStrings::const_iterator end() const { return entries_.end(); }
+    bool operator==(const TStrings& other) const { return entries_ == other; }
+    // The first entry whose unit name (before any "=") is unitName without case, or -1.
+    int indexOf(std::string_view unitName) const;
+
+private:
+    void assign(TStrings entries);
+    TStrings entries_;
+    std::unordered_map<std::string, int> index_;  // upper-cased unit name -> first entry
+};
+
 // One uses list. Entries are a unit name or name=path (path of an "in" clause).
 class TImportDef : public TCodeObject {
 public:
-    TStrings Units;
+    TUsesEntries Units;
     // Adds a unit; an entry already present (same unit name, any case) keeps its index. An empty
     // trimmed name adds nothing and returns -1.
     int Add(const std::string& name, const std::string& path = "");

@@ -67,20 +67,29 @@ unsigned nextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
+// A word list upper-cased into a set, looked up with an upper-cased name.
+template <std::size_t N>
+std::unordered_set<std::string> upperSet(const std::string_view (&words)[N]) {
+    std::unordered_set<std::string> set;
+    for (auto w : words) set.insert(upperAscii(w));
+    return set;
+}
+
+bool isReservedUpper(const std::string& upper) {
+    static const std::unordered_set<std::string> words = upperSet(kReserved);
+    return words.count(upper) > 0;
+}
+
+bool isInheritedUpper(const std::string& upper) {
+    static const std::unordered_set<std::string> words = upperSet(kInherited);
+    return words.count(upper) > 0;
+}
+
 }  // namespace
 
-bool isPascalReservedWord(std::string_view word) {
-    const std::string upper = upperAscii(word);
-    for (auto r : kReserved)
-        if (r == upper) return true;
-    return false;
-}
+bool isPascalReservedWord(std::string_view word) { return isReservedUpper(upperAscii(word)); }
 
-bool isInheritedEntityMember(std::string_view name) {
-    for (auto m : kInherited)
-        if (sameText(m, name)) return true;
-    return false;
-}
+bool isInheritedEntityMember(std::string_view name) { return isInheritedUpper(upperAscii(name)); }
 
 std::string identifierCharacters(std::string_view name) {
     std::string out;
@@ -106,7 +115,7 @@ bool PascalIdentifierResolver::taken(const std::string& candidate) const {
     const std::string upper = upperAscii(candidate);
     for (const PascalIdentifierResolver* scope = this; scope; scope = scope->outer_)
         if (scope->used_.count(upper) > 0) return true;
-    return isPascalReservedWord(candidate) || (inheritedMembers_ && isInheritedEntityMember(candidate));
+    return isReservedUpper(upper) || (inheritedMembers_ && isInheritedUpper(upper));
 }
 
 std::string PascalIdentifierResolver::resolve(const std::string& name) {

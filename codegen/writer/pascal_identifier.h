@@ -4,7 +4,7 @@
 // inherits (TableName, Create, ...), hold punctuation, blanks or non-ASCII characters, or repeat
 // an earlier name in the same scope are renamed, and each rename is reported.
 #include <functional>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
@@ -48,7 +48,7 @@ private:
     bool taken(const std::string& candidate) const;
     bool inheritedMembers_;
     Warn warn_;
-    std::set<std::string> used_;  // upper-cased
+    std::unordered_set<std::string> used_;  // upper-cased
     const PascalIdentifierResolver* outer_ = nullptr;
 };
 
