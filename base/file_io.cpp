@@ -19,12 +19,26 @@ namespace wf {
 namespace fs = std::filesystem;
 
 std::string readFileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError("cannot read file " + file.string());
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) throw FileError("cannot read file " + file.string());
-    return out.str();
+    // Straight into a buffer of the file's size: no stream growing and copying a large store.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError("cannot read file " + file.string());
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    char more[65536];  // what lies beyond the size the file had (it grew meanwhile, or has no size)
+    for (;;) {
+        const bool inBuffer = done < bytes.size();
+        const ssize_t n = inBuffer ? ::read(fd, bytes.data() + done, bytes.size() - done) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        // A read error ends the text where it stopped, as a stream read would (a folder reads empty).
+        if (n <= 0) break;
+        if (!inBuffer) bytes.append(more, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
 }
 
 namespace {
@@ -77,38 +91,59 @@ long temporaryOwner(const std::string& name) {
 
 }  // namespace
 
-void writeFileAtomic(const fs::path& file, std::string_view bytes, NewFileMode mode) {
+AtomicFileWriter::AtomicFileWriter(const fs::path& file, NewFileMode mode) : file_(file) {
     std::error_code ec;
-    const fs::path target = writeTarget(file.has_parent_path() ? file : fs::path(".") / file);
-    fs::create_directories(target.parent_path(), ec);
-    const fs::path temp = temporaryFor(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw FileError("cannot write file " + file.string() + ": " + std::strerror(errno));
-    auto fail = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw FileError(what + file.string() + (err ? std::string(": ") + std::strerror(err) : std::string()));
-    };
-    if (::fchmod(fd, modeFor(target, mode)) != 0) fail("cannot write file ", errno);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    target_ = writeTarget(file.has_parent_path() ? file : fs::path(".") / file);
+    fs::create_directories(target_.parent_path(), ec);
+    temp_ = temporaryFor(target_);
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ < 0) throw FileError("cannot write file " + file.string() + ": " + std::strerror(errno));
+    if (::fchmod(fd_, modeFor(target_, mode)) != 0) fail("cannot write file ", errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::fail(const std::string& what, int err) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    throw FileError(what + file_.string() + (err ? std::string(": ") + std::strerror(err) : std::string()));
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             fail("cannot write file ", errno);
         }
-        done += static_cast<size_t>(n);
+        bytes.remove_prefix(static_cast<size_t>(n));
+        size_ += static_cast<std::uintmax_t>(n);
     }
-    if (::fsync(fd) != 0) fail("cannot write file ", errno);
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        throw FileError("cannot write file " + file.string());
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        throw FileError("cannot replace file " + file.string() + ": " + std::strerror(err));
-    }
+}
+
+void AtomicFileWriter::finish() {
+    if (fd_ < 0) return;
+    if (::fsync(fd_) != 0) fail("cannot write file ", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail("cannot write file ", 0);
+}
+
+void AtomicFileWriter::commit() {
+    finish();
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace file ", errno);
+    temp_.clear();
+}
+
+void writeFileAtomic(const fs::path& file, std::string_view bytes, NewFileMode mode) {
+    AtomicFileWriter writer(file, mode);
+    writer.write(bytes);
+    writer.commit();
 }
 
 void writeFileAtomic(const fs::path& file, std::string_view bytes) { writeFileAtomic(file, bytes, NewFileMode::Shared); }

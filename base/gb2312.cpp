@@ -8,44 +8,71 @@
 namespace wf {
 namespace {
 
-// One conversion with iconv; throws with the position of the first bad input.
-std::string convert(std::string_view input, const char* from, const char* to, const char* what) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError(fmt::format("iconv {} -> {} unavailable", from, to));
-    std::string out;
-    out.resize(input.size() * 2 + 8);
-    char* in = const_cast<char*>(input.data());
-    size_t inLeft = input.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    while (inLeft > 0) {
-        size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        if (rc != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) {
-            size_t used = static_cast<size_t>(outPtr - out.data());
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = out.size() - used;
-            continue;
+// One descriptor per direction and thread, opened on first use: both encodings are stateless, so
+// a descriptor serves any number of conversions.
+class Converter {
+public:
+    Converter(const char* from, const char* to) : from_(from) {
+        cd_ = iconv_open(to, from);
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw EncodingError(fmt::format("iconv {} -> {} unavailable", from, to));
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Appends the conversion of run (input[offset, offset + size)) to out; throws with the
+    // position of the first bad byte within the whole input.
+    void append(std::string& out, std::string_view input, std::size_t offset, std::size_t size, const char* what,
+                std::size_t base) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data() + offset);
+        size_t inLeft = size;
+        std::size_t used = out.size();
+        out.resize(used + size * 2 + 8);
+        while (inLeft > 0) {
+            char* outPtr = out.data() + used;
+            size_t outLeft = out.size() - used;
+            const size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            used = static_cast<std::size_t>(outPtr - out.data());
+            if (rc != static_cast<size_t>(-1)) break;
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2);
+                continue;
+            }
+            out.resize(used);
+            fail(input, static_cast<std::size_t>(in - input.data()), what, base);
         }
-        const size_t offset = input.size() - inLeft;
-        iconv_close(cd);
-        // Show the offending character (or byte) so that the user can find it.
+        out.resize(used);
+    }
+
+private:
+    // Shows the offending character (or byte) so that the user can find it.
+    [[noreturn]] void fail(std::string_view input, std::size_t offset, const char* what, std::size_t base) const {
         std::string shown;
-        if (std::string_view(from) == "UTF-8") {
+        if (std::string_view(from_) == "UTF-8") {
             size_t len = 1;
-            unsigned char c = static_cast<unsigned char>(input[offset]);
+            const auto c = static_cast<unsigned char>(input[offset]);
             if (c >= 0xF0) len = 4; else if (c >= 0xE0) len = 3; else if (c >= 0xC0) len = 2;
             shown = std::string(input.substr(offset, len));
         } else {
             shown = fmt::format("0x{:02X}", static_cast<unsigned char>(input[offset]));
         }
-        throw EncodingError(fmt::format("{}: \"{}\" at byte {} cannot be converted", what, shown, offset));
+        throw EncodingError(fmt::format("{}: \"{}\" at byte {} cannot be converted", what, shown, base + offset));
     }
-    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-    iconv_close(cd);
-    out.resize(static_cast<size_t>(outPtr - out.data()));
-    return out;
+
+    const char* from_;
+    iconv_t cd_;
+};
+
+Converter& toGb() {
+    thread_local Converter converter("UTF-8", "CP936");
+    return converter;
+}
+
+Converter& fromGb() {
+    thread_local Converter converter("CP936", "UTF-8");
+    return converter;
 }
 
 bool isAscii(std::string_view text) {
@@ -54,9 +81,30 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// Copies ASCII runs as they are and converts only the runs between them. runEnd gives the end of
+// the non-ASCII run that starts at a byte >= 0x80.
+template <class RunEnd>
+std::string convertRuns(std::string_view input, Converter& converter, const char* what, std::size_t base,
+                        RunEnd runEnd) {
+    std::string out;
+    out.reserve(input.size() + input.size() / 4);
+    std::size_t i = 0;
+    while (i < input.size()) {
+        std::size_t ascii = i;
+        while (ascii < input.size() && static_cast<unsigned char>(input[ascii]) < 0x80) ++ascii;
+        out.append(input.data() + i, ascii - i);
+        if (ascii == input.size()) break;
+        const std::size_t end = runEnd(input, ascii);
+        converter.append(out, input, ascii, end - ascii, what, base);
+        i = end;
+    }
+    return out;
+}
+
 // Code page 936 is wider than GB2312 (GBK's extra rows, the euro sign at 0x80). Files declare
 // GB2312, so what we write stays inside it: a lead byte 0xA1..0xF7 with a trail byte 0xA1..0xFE.
-void requireGb2312Proper(std::string_view gb, std::string_view utf8) {
+// offsetInText: where utf8 starts within the whole text, for the message.
+void requireGb2312Proper(std::string_view gb, std::string_view utf8, std::size_t offsetInText) {
     size_t chars = 0;
     for (size_t i = 0; i < gb.size(); ++i, ++chars) {
         const auto lead = static_cast<unsigned char>(gb[i]);
@@ -74,24 +122,40 @@ void requireGb2312Proper(std::string_view gb, std::string_view utf8) {
             pos += c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         }
         throw EncodingError(fmt::format("character not in GB2312: \"{}\" at byte {} cannot be converted",
-                                        utf8.substr(start, pos - start), start));
+                                        utf8.substr(start, pos - start), offsetInText + start));
     }
 }
 
 }  // namespace
 
 // Refuses what lies outside GB2312 proper, not only what code page 936 lacks.
-std::string utf8ToGb(std::string_view utf8) {
+std::string utf8ToGb(std::string_view utf8) { return utf8ToGb(utf8, 0); }
+
+std::string utf8ToGb(std::string_view utf8, std::size_t offsetInText) {
     if (isAscii(utf8)) return std::string(utf8);
     if (!isValidUtf8(utf8)) throw EncodingError("text is not valid UTF-8");
-    std::string gb = convert(utf8, "UTF-8", "CP936", "character not in GB2312");
-    requireGb2312Proper(gb, utf8);
+    // Every byte of a multi-byte UTF-8 character is >= 0x80, so a run ends at the next ASCII byte.
+    std::string gb =
+        convertRuns(utf8, toGb(), "character not in GB2312", offsetInText, [](std::string_view text, std::size_t at) {
+            while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) ++at;
+            return at;
+        });
+    requireGb2312Proper(gb, utf8, offsetInText);
     return gb;
 }
 
 std::string gbToUtf8(std::string_view gb) {
     if (isAscii(gb)) return std::string(gb);
-    return convert(gb, "CP936", "UTF-8", "invalid GB2312 text");
+    // A second byte may be ASCII (0x40-0x7E), so a run goes on by whole characters: two bytes
+    // from a lead byte, one for 0x80 and 0xFF.
+    return convertRuns(gb, fromGb(), "invalid GB2312 text", 0, [](std::string_view text, std::size_t at) {
+        while (at < text.size()) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c < 0x80) break;
+            at += (c == 0x80 || c == 0xFF) ? 1 : 2;
+        }
+        return std::min(at, text.size());
+    });
 }
 
 bool isGbEncodable(std::string_view utf8) {

@@ -14,6 +14,9 @@ public:
 
 // UTF-8 -> CP936. A character that CP936 cannot hold raises EncodingError (never a silent "?").
 std::string utf8ToGb(std::string_view utf8);
+// The same for a piece of a longer text that starts at offsetInText, so that an error names the
+// byte within the whole text. The piece must not split a character.
+std::string utf8ToGb(std::string_view utf8, std::size_t offsetInText);
 // CP936 -> UTF-8. Bytes that are not valid CP936 raise EncodingError.
 std::string gbToUtf8(std::string_view gb);
 // True when every character of the UTF-8 text exists in CP936.

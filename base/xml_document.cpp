@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "base/file_io.h"
@@ -273,27 +274,41 @@ Element Document::resetRoot(std::string_view name) {
     return Element(doc_->append_child(encodeName(name).c_str()).internal_object());
 }
 
-void Document::loadBytes(std::string_view gbBytes) {
-    // A byte-order mark says UTF-8 beyond doubt (an editor saved the file so); everything else is
-    // GB2312 whatever the declaration says.
+namespace {
+
+// GB2312 bytes as UTF-8 text; a byte-order mark says UTF-8 beyond doubt (an editor saved the file
+// so). The declaration's encoding is not looked at.
+std::string utf8Of(std::string_view gbBytes) {
     constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-    std::string text;
     if (gbBytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-        text = gbBytes.substr(kUtf8Bom.size());
+        std::string text(gbBytes.substr(kUtf8Bom.size()));
         if (!isValidUtf8(text)) throw XmlError("invalid UTF-8 text after a byte-order mark");
-    } else {
-        try {
-            text = gbToUtf8(gbBytes);
-        } catch (const EncodingError& e) {
-            throw XmlError(e.what());
-        }
+        return text;
     }
-    // The declaration's encoding is not looked at: the text is UTF-8 by now.
+    try {
+        return gbToUtf8(gbBytes);
+    } catch (const EncodingError& e) {
+        throw XmlError(e.what());
+    }
+}
+
+}  // namespace
+
+void Document::loadBytes(std::string_view gbBytes) {
+    std::string text = utf8Of(gbBytes);
+    // The parser works in place on a buffer it owns: the text moves there once and is released, so
+    // a large store is not held twice while its elements are built.
+    const std::size_t size = text.size();
+    char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size > 0 ? size : 1));
+    if (!buffer) throw std::bad_alloc();
+    std::memcpy(buffer, text.data(), size);
+    std::string().swap(text);
     auto parsed = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        parsed->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                            pugi::encoding_utf8);
+    const pugi::xml_parse_result result = parsed->load_buffer_inplace_own(
+        buffer, size, pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result) {
+        // The parser changed its buffer; the line is counted in the text decoded afresh.
+        text = utf8Of(gbBytes);
         const auto offset = static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0));
         const auto line = 1 + std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n');
         throw XmlError("line " + std::to_string(line) + ": " + result.description());

@@ -39,40 +39,52 @@ void appendGb(std::string& out, std::string_view utf8) {
     }
 }
 
-// Escapes the predefined entities and control characters (which a reader would otherwise
-// normalise away), then converts to GB2312.
-void appendEscaped(std::string& out, std::string_view utf8) {
-    std::string escaped;
-    escaped.reserve(utf8.size());
-    for (char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '\'': escaped += "&apos;"; break;
-            case '"': escaped += "&quot;"; break;
-            default:
-                if (c < 0x20 || c == 0x7F)
-                    appendReference(escaped, c);
-                else
-                    escaped += ch;
-        }
-    }
-    appendGb(out, escaped);
-}
+// Where the writer puts text: UTF-8, converted once when the document is done, or GB2312 piece
+// by piece, which only a document holding a character GB2312 cannot hold needs.
+struct Output {
+    std::string& out;
+    bool perPiece;
 
-void writeElement(std::string& out, const pugi::xml_node& node, int depth) {
+    void raw(std::string_view ascii) { out += ascii; }
+    void text(std::string_view utf8) {
+        if (perPiece) appendGb(out, utf8);
+        else out += utf8;
+    }
+    // Escapes the predefined entities and control characters (which a reader would otherwise
+    // normalise away).
+    void escaped(std::string_view utf8) {
+        std::string piece;
+        std::string& to = perPiece ? piece : out;
+        for (char ch : utf8) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+                case '&': to += "&amp;"; break;
+                case '<': to += "&lt;"; break;
+                case '>': to += "&gt;"; break;
+                case '\'': to += "&apos;"; break;
+                case '"': to += "&quot;"; break;
+                default:
+                    if (c < 0x20 || c == 0x7F)
+                        appendReference(to, c);
+                    else
+                        to += ch;
+            }
+        }
+        if (perPiece) appendGb(out, piece);
+    }
+};
+
+void writeElement(Output& out, const pugi::xml_node& node, int depth) {
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
-    out += indent;
-    out += '<';
-    appendGb(out, node.name());
+    out.raw(indent);
+    out.raw("<");
+    out.text(node.name());
     for (pugi::xml_attribute a : node.attributes()) {
-        out += ' ';
-        appendGb(out, a.name());
-        out += "=\"";
-        appendEscaped(out, a.value());
-        out += '"';
+        out.raw(" ");
+        out.text(a.name());
+        out.raw("=\"");
+        out.escaped(a.value());
+        out.raw("\"");
     }
     std::string text;
     bool hasChildren = false;
@@ -81,38 +93,49 @@ void writeElement(std::string& out, const pugi::xml_node& node, int depth) {
         if (n.type() == pugi::node_element) hasChildren = true;
     }
     if (!hasChildren && text.empty()) {
-        out += "/>";
-        out += kLineEnd;
+        out.raw("/>");
+        out.raw(kLineEnd);
         return;
     }
-    out += '>';
+    out.raw(">");
     if (!hasChildren) {
-        appendEscaped(out, text);
+        out.escaped(text);
     } else {
-        out += kLineEnd;
+        out.raw(kLineEnd);
         if (!text.empty()) {
-            out += indent + "  ";
-            appendEscaped(out, text);
-            out += kLineEnd;
+            out.raw(indent + "  ");
+            out.escaped(text);
+            out.raw(kLineEnd);
         }
         for (pugi::xml_node n : node.children())
             if (n.type() == pugi::node_element) writeElement(out, n, depth + 1);
-        out += indent;
+        out.raw(indent);
     }
-    out += "</";
-    appendGb(out, node.name());
-    out += '>';
-    out += kLineEnd;
+    out.raw("</");
+    out.text(node.name());
+    out.raw(">");
+    out.raw(kLineEnd);
+}
+
+std::string documentText(const pugi::xml_document& doc, bool perPiece) {
+    std::string text(kDeclaration);
+    text += kLineEnd;
+    Output out{text, perPiece};
+    for (pugi::xml_node n : doc.children())
+        if (n.type() == pugi::node_element) writeElement(out, n, 0);
+    return text;
 }
 
 }  // namespace
 
 std::string Document::toBytes() const {
-    std::string out(kDeclaration);
-    out += kLineEnd;
-    for (pugi::xml_node n : doc_->children())
-        if (n.type() == pugi::node_element) writeElement(out, n, 0);
-    return out;
+    // Written as UTF-8 and converted once; only a document that holds a character GB2312 cannot
+    // hold is written again piece by piece, with references for such characters.
+    try {
+        return utf8ToGb(documentText(*doc_, false));
+    } catch (const EncodingError&) {
+        return documentText(*doc_, true);
+    }
 }
 
 void Document::saveFile(const std::filesystem::path& file) const { writeFileAtomic(file, toBytes()); }

@@ -24,6 +24,19 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double cpuMs() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+std::string Stopwatch::text() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%8.0f ms (cpu %6.0f ms)", wallMs(), cpuMsUsed());
+    return text;
+}
+
 double peakRssMb() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);

@@ -11,6 +11,19 @@ namespace wf::bench {
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start);
+// Processor time (user and system) this process has used so far, in ms. Beside the wall time it
+// shows what a step costs when other work shares the machine.
+double cpuMs();
+
+// Wall and processor time of one step.
+struct Stopwatch {
+    Clock::time_point wall = Clock::now();
+    double cpu = cpuMs();
+    double wallMs() const { return msSince(wall); }
+    double cpuMsUsed() const { return cpuMs() - cpu; }
+    // "  1234 ms (cpu   987 ms)"
+    std::string text() const;
+};
 // Peak resident set of this process so far (getrusage ru_maxrss), in MB.
 double peakRssMb();
 // "load 0.52 0.61 0.70" from /proc/loadavg: figures mean little on a busy machine.

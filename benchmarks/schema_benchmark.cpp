@@ -1,6 +1,7 @@
 // Reading a large schema with its annotations and saving one annotation, each beside its floor
 // measured in the same run: the catalogue statements through the SQLite C API with no model, and
-// writing the store's bytes atomically (write, fsync, rename). Each figure is the best of three.
+// writing the store's bytes atomically (write, fsync, rename). Each figure is the best of three;
+// processor time is shown beside the wall time.
 //
 //   schema_benchmark [--tables N] [--columns M] [--dir DIR]
 #include <cstdio>
@@ -20,31 +21,48 @@ using namespace wf::bench;
 
 namespace {
 
-double bestOf3(const std::function<void()>& run) {
-    double best = 1e300;
+struct Best {
+    double wall = 1e300, cpu = 1e300;
+    std::string text() const {
+        char out[64];
+        std::snprintf(out, sizeof out, "%8.0f ms (cpu %6.0f ms)", wall, cpu);
+        return out;
+    }
+};
+
+Best bestOf3(const std::function<void()>& run) {
+    Best best;
     for (int i = 0; i < 3; ++i) {
-        const auto start = Clock::now();
+        const Stopwatch watch;
         run();
-        best = std::min(best, msSince(start));
+        best.wall = std::min(best.wall, watch.wallMs());
+        best.cpu = std::min(best.cpu, watch.cpuMsUsed());
     }
     return best;
 }
 
+std::string ratio(const Best& figure, const Best& floor) {
+    char out[48];
+    std::snprintf(out, sizeof out, "  %5.2fx floor", floor.wall > 0 ? figure.wall / floor.wall : 0.0);
+    return figure.text() + out;
+}
+
+// The reader over a store file, timed in its two steps.
 struct World {
     std::unique_ptr<wf::TPropertyPersist> store;
     wf::SchemaContext context;
     std::unique_ptr<wf::TDBObject> reader;
     double storeMs = 0, readerMs = 0;
 
-    World(const fs::path& dir, const fs::path& dbFile) {
+    World(const fs::path& dir, const fs::path& storeFile) {
         auto start = Clock::now();
-        store = std::make_unique<wf::TPropertyPersist>(kDataSource, dir / wf::kPropertyPersistFileName);
+        store = std::make_unique<wf::TPropertyPersist>(kDataSource, storeFile);
         storeMs = msSince(start);
         context = wf::SchemaContext{dir, std::string(kDataSource), wf::TDatabaseType::SQLite, store.get()};
         start = Clock::now();
         reader = wf::TDBObjectFactory::CreateDBObject(wf::TDatabaseType::SQLite,
-                                                      "Provider=SQLite;Data Source=" + dbFile.string(), nullptr,
-                                                      &context);
+                                                      "Provider=SQLite;Data Source=" + (dir / "bench.db").string(),
+                                                      nullptr, &context);
         readerMs = msSince(start);
         if (!reader->LastError().empty()) throw std::runtime_error(reader->LastError());
     }
@@ -57,23 +75,23 @@ int main(int argc, char** argv) {
         const Options o = parseOptions(argc, argv);
         const fs::path dbFile = o.dir / "bench.db";
         const fs::path storeFile = o.dir / wf::kPropertyPersistFileName;
-        auto start = Clock::now();
+        const Stopwatch build;
         buildSchemaInChild(o.dir, o.shape);
         std::printf("schema: %d tables x %d columns, %d foreign keys, %d views; store %.1f MB (built in %.0f ms)\n",
                     o.shape.tables, o.shape.columns, o.shape.foreignKeys(), o.shape.views(),
-                    fs::file_size(storeFile) / 1048576.0, msSince(start));
+                    fs::file_size(storeFile) / 1048576.0, build.wallMs());
         std::printf("%s\n", loadText().c_str());
 
         long rows = 0;
-        const double catalogueMs = bestOf3([&] { rows = catalogueFloor(dbFile); });
-        std::printf("catalogue floor (SQLite C API, %ld rows):        %8.0f ms\n", rows, catalogueMs);
+        const Best catalogue = bestOf3([&] { rows = catalogueFloor(dbFile); });
+        std::printf("catalogue floor (SQLite C API, %ld rows):     %s\n", rows, catalogue.text().c_str());
 
         // Every store instance is gone after each round, so each parses the file afresh, as a new
         // process would.
         double storeMs = 1e300, readerMs = 1e300;
         int fields = 0, stored = 0;
-        const double readMs = bestOf3([&] {
-            World world(o.dir, dbFile);
+        const Best read = bestOf3([&] {
+            World world(o.dir, storeFile);
             storeMs = std::min(storeMs, world.storeMs);
             readerMs = std::min(readerMs, world.readerMs);
             fields = stored = 0;
@@ -83,23 +101,25 @@ int main(int argc, char** argv) {
                     stored += field->PropertyExist ? 1 : 0;
                 }
         });
-        std::printf("read schema and merge the store:                %s\n", ratioText(readMs, catalogueMs).c_str());
-        std::printf("  open the store (read and parse the file):     %8.0f ms\n", storeMs);
-        std::printf("  catalogue, model and merge:                   %8.0f ms\n", readerMs);
+        std::printf("read schema and merge the store:              %s\n", ratio(read, catalogue).c_str());
+        std::printf("  open the store (read and parse the file):   %8.0f ms\n", storeMs);
+        std::printf("  catalogue, model and merge:                 %8.0f ms\n", readerMs);
         std::printf("  (%d fields, %d with records)\n", fields, stored);
+        const Best bare = bestOf3([&] { World world(o.dir, o.dir / "Empty.xml"); });
+        std::printf("read schema without annotations:              %s\n", ratio(bare, catalogue).c_str());
 
-        World world(o.dir, dbFile);
+        World world(o.dir, storeFile);
         wf::TFieldProperty* field = world.reader->Tables().Last()->FieldProperties.Items(1);
         int round = 0;
-        const double saveMs = bestOf3([&] {
+        const Best save = bestOf3([&] {
             field->SetBizName("基准测试 " + std::to_string(round++));
             field->SavePropertyPersist();
         });
         const std::string bytes = wf::readFileBytes(storeFile);
-        const double writeFloorMs = bestOf3([&] { atomicWriteFloor(o.dir / "floor.xml", bytes); });
-        std::printf("atomic write floor (%.1f MB, write+fsync+rename): %6.0f ms\n", bytes.size() / 1048576.0,
-                    writeFloorMs);
-        std::printf("one annotation save (whole file):               %s\n", ratioText(saveMs, writeFloorMs).c_str());
+        const Best writeFloor = bestOf3([&] { atomicWriteFloor(o.dir / "floor.xml", bytes); });
+        std::printf("atomic write floor (%.1f MB, write+fsync+rename): %s\n", bytes.size() / 1048576.0,
+                    writeFloor.text().c_str());
+        std::printf("one annotation save (whole file):             %s\n", ratio(save, writeFloor).c_str());
         std::printf("peak RSS: %.0f MB\n", peakRssMb());
         std::printf("%s\n", loadText().c_str());
         if (o.ownDir) fs::remove_all(o.dir);

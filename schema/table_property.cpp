@@ -112,6 +112,8 @@ bool TViewProperty::SavePropertyPersist() {
 }
 
 const TDataTypeMap& TTableProperty::DataTypeMap() const {
+    // The tables of a reader share its map: one per schema rather than one per table.
+    if (dbObject_ && dbObject_->Context() == context_) return dbObject_->DataTypeMap();
     if (!map_) map_ = std::make_unique<TDataTypeMap>(context_->dbType, context_->dataTypeMapFile());
     return *map_;
 }

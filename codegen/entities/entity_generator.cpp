@@ -139,14 +139,60 @@ bool isReadonlyField(const EntityTable& t, const std::string& name) {
     return false;
 }
 
-void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
-                    const EntityNames& names, const GenerationWarn& warn) {
+void addEntityMembers(TClassDef& cls, const EntityTable& t, std::size_t index, const EntityNames& names) {
+    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
+        const EntityField& f = t.Fields[i];
+        const std::string& member = names.memberNames[index][i];
+        const std::string& fieldClass = names.fieldClassNames[index][i];
+        const std::string comment =
+            pascalCommentText(!f.Description.empty() ? f.Description
+                                                     : (!f.BizName.empty() ? f.BizName : f.Name));
+        TClassField* field = cls.AddField();
+        field->Prefix.clear();
+        field->SetName("F" + member);
+        field->Visibility = cvPrivate;
+        field->CommentColumn = 45;
+        field->TypeName = fieldClass;
+        field->Comments.Add(comment);
+        TClassProperty* prop = cls.AddProperty();
+        prop->SetName(member);
+        prop->Visibility = cvPublished;
+        prop->CommentColumn = 45;
+        prop->TypeName = fieldClass;
+        prop->ReadAccessor = "F" + member;
+        if (!isReadonlyField(t, f.Name)) prop->WriteAccessor = "F" + member;
+        prop->Comments.Add(comment);
+    }
+}
+
+void addEntityConstructorBody(TClassMethod& ctor, const EntityTable& t, std::size_t index, const EntityNames& names,
+                              const GenerationWarn& warn) {
+    TStrings& body = ctor.Body;
+    body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
+    for (std::size_t i = 0; i < t.Fields.size(); ++i)
+        body.push_back(fmt::format("  F{} := {}.Create(Self);", names.memberNames[index][i],
+                                   names.fieldClassNames[index][i]));
+    body.insert(body.end(), {"", "  Self.ConnName := DefaultConnName;",
+                             "  Self.TableName := '" + pascalStringBody(t.RealName()) + "';",
+                             "  Self.BizName := '" + pascalStringBody(t.BizName) + "';"});
+    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
+        body.push_back("");
+        addMetadataBlock(body, t, t.Fields[i], names.memberNames[index][i], warn);
+    }
+    body.insert(body.end(),
+                {"", "  //ReflectPhysicalSize;  //重新获取表中各字段宽度,用于字段宽度可能变动的情况", "end;"});
+}
+
+// One entity class. Without bodies it is only declared (and nothing is reported); with bodies only
+// its methods are written, and its warnings go out then, once per class.
+std::unique_ptr<TClassDef> entityClass(const EntityTable& t, std::size_t index, const EntityNames& names,
+                                       const GenerationWarn& warn, bool withBodies) {
     const std::string& tc = names.classNames[index];
-    if (sameText(t.BaseClassName, "TLookupPersistentObject") &&
+    if (withBodies && sameText(t.BaseClassName, "TLookupPersistentObject") &&
         (t.KeyFieldName.empty() || t.ValueFieldName.empty()) && warn)
         warn(fmt::format("未指定 {} 的键字段或值字段", tc));
 
-    TClassDef* cls = unit.AddClass();
+    auto cls = std::make_unique<TClassDef>();
     cls->Prefix.clear();
     cls->SetName(tc);
     cls->Ancestor = t.BaseClassName.empty() ? "TPersistentObject" : t.BaseClassName;
@@ -158,50 +204,15 @@ void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
     // The runtime's constructors are virtual: an entity made through its class reference
     // (GetPersistentObjectClassType) must run this one to get its members.
     ctor->Directives = mdOverride;
-    ctor->Body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
-
-    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
-        const EntityField& f = t.Fields[i];
-        const std::string& member = names.memberNames[index][i];
-        const std::string& fieldClass = names.fieldClassNames[index][i];
-        const std::string comment =
-            pascalCommentText(!f.Description.empty() ? f.Description
-                                                     : (!f.BizName.empty() ? f.BizName : f.Name));
-        TClassField* field = cls->AddField();
-        field->Prefix.clear();
-        field->SetName("F" + member);
-        field->Visibility = cvPrivate;
-        field->CommentColumn = 45;
-        field->TypeName = fieldClass;
-        field->Comments.Add(comment);
-        TClassProperty* prop = cls->AddProperty();
-        prop->SetName(member);
-        prop->Visibility = cvPublished;
-        prop->CommentColumn = 45;
-        prop->TypeName = fieldClass;
-        prop->ReadAccessor = "F" + member;
-        if (!isReadonlyField(t, f.Name)) prop->WriteAccessor = "F" + member;
-        prop->Comments.Add(comment);
-        ctor->Body.push_back(fmt::format("  F{} := {}.Create(Self);", member, fieldClass));
-    }
-    ctor->Body.insert(ctor->Body.end(),
-                      {"", "  Self.ConnName := DefaultConnName;",
-                       "  Self.TableName := '" + pascalStringBody(t.RealName()) + "';",
-                       "  Self.BizName := '" + pascalStringBody(t.BizName) + "';"});
-    for (std::size_t i = 0; i < t.Fields.size(); ++i) {
-        ctor->Body.push_back("");
-        addMetadataBlock(ctor->Body, t, t.Fields[i], names.memberNames[index][i], warn);
-    }
-    ctor->Body.insert(ctor->Body.end(),
-                      {"", "  //ReflectPhysicalSize;  //重新获取表中各字段宽度,用于字段宽度可能变动的情况",
-                       "end;"});
+    if (withBodies) addEntityConstructorBody(*ctor, t, index, names, warn);
+    else addEntityMembers(*cls, t, index, names);
 
     TClassMethod* dtor = cls->AddMethod();
     dtor->SetName("Destroy");
     dtor->Kind = mkDestructor;
     dtor->Visibility = cvPublic;
     dtor->Directives = mdOverride;
-    dtor->Body = {"begin", "  inherited Destroy;", "end;"};
+    if (withBodies) dtor->Body = {"begin", "  inherited Destroy;", "end;"};
 
     TClassMethod* clone = cls->AddMethod();
     clone->SetName("Clone");
@@ -210,15 +221,17 @@ void addEntityClass(TUnitDef& unit, const EntityTable& t, std::size_t index,
     clone->ResultType = tc;
     clone->Directives = mdReintroduce;
     clone->AddParam("OnlyStructure", "Boolean", "False");
-    clone->Body = {"begin", fmt::format("  Result := {}.Create;", tc), "  if not OnlyStructure then",
-                   "    CloneAllMembers(TPersistentObject(Result));", "end;"};
+    if (withBodies)
+        clone->Body = {"begin", fmt::format("  Result := {}.Create;", tc), "  if not OnlyStructure then",
+                       "    CloneAllMembers(TPersistentObject(Result));", "end;"};
 
     TClassMethod* createObj = cls->AddMethod();
     createObj->SetName("CreateObj");
     createObj->Kind = mkProcedure;
     createObj->Visibility = cvPrivate;
     createObj->AddParam("var AObj", "TPersistentObject");
-    createObj->Body = {"begin", fmt::format("  AObj := {}.Create;", tc), "end;"};
+    if (withBodies) createObj->Body = {"begin", fmt::format("  AObj := {}.Create;", tc), "end;"};
+    return cls;
 }
 
 TFunctionDef* addFunction(TUnitDef& unit, const std::string& name, const std::string& result,
@@ -297,8 +310,8 @@ const TStrings kRegisterDBPoolBody = {
 
 }  // namespace
 
-std::string entityUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
-                           const GenerationWarn& warn) {
+void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
+                     const GenerationWarn& warn, TTextStream& out) {
     if (input.empty()) throw GenerationError(kNoTables);
     const std::vector<EntityTable> tables = writableTables(input, warn);
     if (tables.empty()) throw GenerationError(kNoTables);
@@ -343,7 +356,11 @@ std::string entityUnitText(const std::vector<EntityTable>& input, const EntityUn
     arrayType->SetName("T" + conn + "ClassArray");
     arrayType->Definition = fmt::format("array[0..{}] of TPersistentClass", tables.size() - 1);
 
-    for (std::size_t i = 0; i < tables.size(); ++i) addEntityClass(unit, tables[i], i, names, warn);
+    unit.LazyClasses.Count = tables.size();
+    unit.LazyClasses.Name = [&names](std::size_t i) { return names.classNames[i]; };
+    unit.LazyClasses.Make = [&](std::size_t i, bool withBodies) {
+        return entityClass(tables[i], i, names, warn, withBodies);
+    };
 
     // The array's initial value spans several lines joined by bare CRs, as it always has.
     std::string classList;
@@ -383,11 +400,11 @@ std::string entityUnitText(const std::vector<EntityTable>& input, const EntityUn
                            "//if not RegisterDBPool then", "//begin", "//  Application.Terminate;",
                            "//  Exit;", "//end;"};
     unit.Finalization = {fmt::format("UnRegisterClasses({}ClassArray);", conn)};
-    return generateUnitText(unit);
+    TCodeGenerator().Generate(unit, out);
 }
 
-std::string fieldClassUnitText(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
-                               const GenerationWarn& warn) {
+void writeFieldClassUnit(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
+                         const GenerationWarn& warn, TTextStream& out) {
     if (input.empty()) throw GenerationError(kNoTables);
     // The entity unit reports what was left out or replaced; both units leave out the same.
     const std::vector<EntityTable> tables = writableTables(input, {});
@@ -398,23 +415,42 @@ std::string fieldClassUnitText(const std::vector<EntityTable>& input, const Enti
     TImportDef* uses = unit.AddImport();
     uses->Add("Classes");
     uses->Add("uDataPersistent");
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        for (std::size_t i = 0; i < tables[t].Fields.size(); ++i) {
-            TClassDef* cls = unit.AddClass();
-            cls->Prefix.clear();
-            cls->SetName(names.fieldClassNames[t][i]);
-            const std::string& base = tables[t].Fields[i].BaseClassName;
-            cls->Ancestor = base.empty() ? "TMetaField" : base;
-            TClassMethod* ctor = cls->AddMethod();
-            ctor->SetName("Create");
-            ctor->Kind = mkConstructor;
-            ctor->Visibility = cvPublic;
-            ctor->Directives = mdOverride;
-            ctor->AddParam("AOwner", "TPersistentObject");
-            ctor->Body = {"begin", "  inherited Create(AOwner);", "end;"};
-        }
-    }
-    return generateUnitText(unit);
+    std::vector<std::pair<std::size_t, std::size_t>> fields;  // (table, field) of each class
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        for (std::size_t i = 0; i < tables[t].Fields.size(); ++i) fields.emplace_back(t, i);
+    unit.LazyClasses.Count = fields.size();
+    unit.LazyClasses.Name = [&](std::size_t k) { return names.fieldClassNames[fields[k].first][fields[k].second]; };
+    unit.LazyClasses.Make = [&](std::size_t k, bool withBodies) {
+        const auto [t, i] = fields[k];
+        auto cls = std::make_unique<TClassDef>();
+        cls->Prefix.clear();
+        cls->SetName(names.fieldClassNames[t][i]);
+        const std::string& base = tables[t].Fields[i].BaseClassName;
+        cls->Ancestor = base.empty() ? "TMetaField" : base;
+        TClassMethod* ctor = cls->AddMethod();
+        ctor->SetName("Create");
+        ctor->Kind = mkConstructor;
+        ctor->Visibility = cvPublic;
+        ctor->Directives = mdOverride;
+        ctor->AddParam("AOwner", "TPersistentObject");
+        if (withBodies) ctor->Body = {"begin", "  inherited Create(AOwner);", "end;"};
+        return cls;
+    };
+    TCodeGenerator().Generate(unit, out);
+}
+
+std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                           const GenerationWarn& warn) {
+    TTextStream out;
+    writeEntityUnit(tables, settings, warn, out);
+    return out.Text();
+}
+
+std::string fieldClassUnitText(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                               const GenerationWarn& warn) {
+    TTextStream out;
+    writeFieldClassUnit(tables, settings, warn, out);
+    return out.Text();
 }
 
 }  // namespace wf

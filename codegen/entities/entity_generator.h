@@ -8,6 +8,8 @@
 
 namespace wf {
 
+class TTextStream;
+
 // One column as the generators see it.
 struct EntityField {
     std::string Name;          // schema name (blanks already "_")
@@ -74,5 +76,10 @@ std::string entityUnitText(const std::vector<EntityTable>& tables, const EntityU
                            const GenerationWarn& warn);
 std::string fieldClassUnitText(const std::vector<EntityTable>& tables,
                                const EntityUnitSettings& settings, const GenerationWarn& warn);
+// The same texts written into a stream as they are produced, one class at a time.
+void writeEntityUnit(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                     const GenerationWarn& warn, TTextStream& out);
+void writeFieldClassUnit(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                         const GenerationWarn& warn, TTextStream& out);
 
 }  // namespace wf

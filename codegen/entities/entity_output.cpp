@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "codegen/writer/output_files.h"
+#include "codegen/writer/streamed_file.h"
 #include "codegen/writer/text_util.h"
 #include "project/app_generate_setup.h"
 #include "schema/table_property.h"
@@ -80,12 +81,12 @@ std::string pasFileName(const std::string& unitName) {
 }
 
 UnitFileOutput writeUnit(const std::string& dir, const std::string& unitName, bool autoRename,
-                         const std::function<std::string()>& generate) {
+                         const std::function<void(TTextStream&)>& generate) {
     const auto start = std::chrono::steady_clock::now();
     UnitFileOutput out;
-    out.text = generate();
-    out.stats.lines = static_cast<int>(splitLines(out.text).size());
-    out.file = writeGeneratedText(dir, pasFileName(unitName), out.text, autoRename);
+    const StreamedFile written = writeGeneratedStream(dir, pasFileName(unitName), autoRename, generate);
+    out.file = written.file;
+    out.stats.lines = written.lines;
     out.stats.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
@@ -97,14 +98,14 @@ UnitFileOutput OutputPersistClassFile(const std::string& dir, const std::vector<
                                       const EntityUnitSettings& s, bool autoRename,
                                       const GenerationWarn& warn) {
     return writeUnit(dir, s.PersistUnitName, autoRename,
-                     [&] { return entityUnitText(tables, s, warn); });
+                     [&](TTextStream& text) { writeEntityUnit(tables, s, warn, text); });
 }
 
 UnitFileOutput OutputFieldClassFile(const std::string& dir, const std::vector<EntityTable>& tables,
                                     const EntityUnitSettings& s, bool autoRename,
                                     const GenerationWarn& warn) {
     return writeUnit(dir, s.PersistPropertyUnitName, autoRename,
-                     [&] { return fieldClassUnitText(tables, s, warn); });
+                     [&](TTextStream& text) { writeFieldClassUnit(tables, s, warn, text); });
 }
 
 std::string UnitNameOfText(const std::vector<std::string>& lines, bool withExtension) {

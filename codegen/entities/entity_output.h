@@ -27,11 +27,11 @@ void normaliseFieldsForOutput(TTableProperty& table);
 struct UnitFileOutput {
     OutputStats stats;
     std::filesystem::path file;
-    std::string text;  // UTF-8, as written
 };
 
 // Write <PersistUnitName>.pas / <PersistPropertyUnitName>.pas into dir (a stored path), moving an
-// existing file to its dated backup first when autoRename is set. Both cover the given tables.
+// existing file to its dated backup first when autoRename is set. Both cover the given tables and
+// go into their files as they are produced, never held whole.
 UnitFileOutput OutputPersistClassFile(const std::string& dir, const std::vector<EntityTable>& tables,
                                       const EntityUnitSettings& settings, bool autoRename,
                                       const GenerationWarn& warn);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -151,15 +152,15 @@ public:
         Uses(csInterface);
         Consts(csInterface);
         Types(csInterface);
-        if (u_.Classes.size() > 1) ForwardDeclarations(csInterface);
+        if (classCount() > 1) ForwardDeclarations(csInterface);
         bool first = true;
-        for (const auto& c : u_.Classes) {
-            if (!written(*c, csInterface)) continue;
+        eachClass(csInterface, false, [&](const TClassDef& c) {
+            if (!written(c, csInterface)) return;
             W("");
-            if (first && u_.Classes.size() < 2) W("type");
+            if (first && classCount() < 2) W("type");
             first = false;
-            ClassBlock(*c);
-        }
+            ClassBlock(c);
+        });
         Vars(csInterface);
         for (const auto& p : u_.Procedures)
             if (p->Section == csInterface) {
@@ -179,11 +180,11 @@ public:
         for (const auto& p : u_.Procedures) RoutineBody(*p, procedureHeading(*p));
         for (const auto& f : u_.Functions) RoutineBody(*f, functionHeading(*f));
         ForwardDeclarations(csImplementation);
-        for (const auto& c : u_.Classes)
-            if (written(*c, csImplementation)) {
-                W("");
-                ClassBlock(*c);
-            }
+        eachClass(csImplementation, false, [&](const TClassDef& c) {
+            if (!written(c, csImplementation)) return;
+            W("");
+            ClassBlock(c);
+        });
         MethodBodies(csImplementation);
         MethodBodies(csInterface);
         Section("initialization", u_.Initialization);
@@ -201,6 +202,17 @@ private:
     }
     static bool written(const TClassDef& c, std::uint8_t section) {
         return c.Section == section && !c.RawName().empty();
+    }
+
+    std::size_t classCount() const { return u_.Classes.size() + u_.LazyClasses.Count; }
+
+    // Every class that may be in the section, the lazy ones made one at a time.
+    template <class Visit>
+    void eachClass(std::uint8_t section, bool withBodies, Visit visit) {
+        for (const auto& c : u_.Classes) visit(*c);
+        const TLazyClasses& lazy = u_.LazyClasses;
+        if (lazy.Section != section) return;
+        for (std::size_t i = 0; i < lazy.Count; ++i) visit(*lazy.Make(i, withBodies));
     }
 
     void Heading() {
@@ -301,12 +313,16 @@ private:
 
     void ForwardDeclarations(std::uint8_t section) {
         bool first = true;
-        for (const auto& c : u_.Classes) {
-            if (!written(*c, section)) continue;
+        const auto declare = [&](const std::string& name) {
             if (first) Blank("type");
             first = false;
-            W(fmt::format("  {}=class;", c->GetName()));
-        }
+            W(fmt::format("  {}=class;", name));
+        };
+        for (const auto& c : u_.Classes)
+            if (written(*c, section)) declare(c->GetName());
+        const TLazyClasses& lazy = u_.LazyClasses;
+        if (lazy.Section == section)
+            for (std::size_t i = 0; i < lazy.Count; ++i) declare(lazy.Name(i));
     }
 
     void ClassBlock(const TClassDef& c) {
@@ -335,15 +351,15 @@ private:
     }
 
     void MethodBodies(std::uint8_t section) {
-        for (const auto& c : u_.Classes) {
-            if (c->Section != section) continue;
-            const bool anyBody = std::any_of(c->Methods.begin(), c->Methods.end(),
+        eachClass(section, true, [&](const TClassDef& c) {
+            if (c.Section != section) return;
+            const bool anyBody = std::any_of(c.Methods.begin(), c.Methods.end(),
                                              [](const auto& m) { return !m->Body.empty(); });
-            if (!anyBody) continue;
+            if (!anyBody) return;
             W("");
-            Banner(c->GetName());
-            for (const auto& m : c->Methods) MethodBody(*c, *m);
-        }
+            Banner(c.GetName());
+            for (const auto& m : c.Methods) MethodBody(c, *m);
+        });
     }
 
     void MethodBody(const TClassDef& c, const TClassMethod& m) {
@@ -371,6 +387,9 @@ private:
 
     void Snippets() {
         if (u_.CodeSnippets.empty()) return;
+        // Snippets are placed by line number in the finished text, which a drained stream no
+        // longer holds.
+        if (out_.Drains()) throw std::logic_error("a unit with code snippets cannot be written to a drained stream");
         std::vector<std::string> lines = splitLines(out_.Text());
         out_.Clear();
         for (const auto& s : u_.CodeSnippets) {

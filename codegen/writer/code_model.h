@@ -282,6 +282,17 @@ public:
     }
 };
 
+// Classes made one at a time while their unit is written, after TUnitDef::Classes, so that a unit
+// of thousands of classes (an entity unit) is never held whole. All of them are in one section and
+// have names. Make is asked for each class once for its declaration, when the method bodies may be
+// left out, and once more with bodies, when only its methods are written.
+struct TLazyClasses {
+    std::size_t Count = 0;
+    std::uint8_t Section = csInterface;
+    std::function<std::string(std::size_t)> Name;  // what GetName() of the made class gives
+    std::function<std::unique_ptr<TClassDef>(std::size_t, bool withBodies)> Make;
+};
+
 // The root of the model.
 class TUnitDef {
 public:
@@ -290,6 +301,7 @@ public:
     TUnitDef& operator=(const TUnitDef&) = delete;
 
     TOwningList<TClassDef> Classes;
+    TLazyClasses LazyClasses;
     TOwningList<TCodeSnippet> CodeSnippets;
     TComments Comments;  // header comment of the file
     TOwningList<TConstDef> Consts;

@@ -65,19 +65,23 @@ TEST_F(EntityOutput, BothUnitsAgreeOnTheFieldClassesAndKeepRealColumnNames) {
     const auto fields = OutputFieldClassFile(out, entities, settings, true, {});
     EXPECT_EQ(classes.file, dir / "src" / "DB_Classes.pas");
     EXPECT_EQ(fields.file, dir / "src" / "DB_Properties.pas");
-    EXPECT_EQ(test::readBytes(classes.file), utf8ToGb(classes.text));
-    EXPECT_EQ(classes.stats.lines, static_cast<int>(splitLines(classes.text).size()));
+    const std::string classesText = gbToUtf8(test::readBytes(classes.file));
+    const std::string fieldsText = gbToUtf8(test::readBytes(fields.file));
+    EXPECT_EQ(classesText, entityUnitText(entities, settings, {}));
+    EXPECT_EQ(fieldsText, fieldClassUnitText(entities, settings, {}));
+    EXPECT_EQ(classes.stats.lines, static_cast<int>(splitLines(classesText).size()));
+    EXPECT_EQ(fields.stats.lines, static_cast<int>(splitLines(fieldsText).size()));
 
-    const auto created = matches(classes.text, std::regex(R"(:= (\w+)\.Create\(Self\);)"));
-    const auto declared = matches(fields.text, std::regex(R"(\n  (\w+)=class\()"));
+    const auto created = matches(classesText, std::regex(R"(:= (\w+)\.Create\(Self\);)"));
+    const auto declared = matches(fieldsText, std::regex(R"(\n  (\w+)=class\()"));
     EXPECT_EQ(created, declared);
     EXPECT_EQ(created.size(), 9u);
-    EXPECT_NE(classes.text.find("    PhysicalName := 'Order ID';"), std::string::npos);
-    EXPECT_NE(classes.text.find("  Self.TableName := 'Order Lines';"), std::string::npos);
-    EXPECT_NE(classes.text.find("    DefaultValue:='O''Brien';"), std::string::npos);
-    EXPECT_NE(classes.text.find("DefaultDBType:TDatabaseType=SQLite;"), std::string::npos);
+    EXPECT_NE(classesText.find("    PhysicalName := 'Order ID';"), std::string::npos);
+    EXPECT_NE(classesText.find("  Self.TableName := 'Order Lines';"), std::string::npos);
+    EXPECT_NE(classesText.find("    DefaultValue:='O''Brien';"), std::string::npos);
+    EXPECT_NE(classesText.find("DefaultDBType:TDatabaseType=SQLite;"), std::string::npos);
     for (const char* bad : {"property begin:", "property TableName:", "property 客户名"})
-        EXPECT_EQ(classes.text.find(bad), std::string::npos) << bad;
+        EXPECT_EQ(classesText.find(bad), std::string::npos) << bad;
 }
 
 TEST_F(EntityOutput, ExistingUnitsAreKeptUnderBackupNames) {
