@@ -40,13 +40,20 @@ bool storedNameIs(std::string_view stored, std::string_view logical) {
     return sameName(decodeName(stored), logical);
 }
 
+// A stored name whose first character differs from the logical name's cannot be it: an escape
+// starts with "_", so any other first character is the decoded name's first character too. This
+// spares measuring and comparing most names of a long list.
+bool cannotBe(const char* stored, std::string_view logical) {
+    return stored[0] != '\0' && stored[0] != '_' && !logical.empty() && foldAscii(stored[0]) != foldAscii(logical[0]);
+}
+
 bool nodeNamed(const pugi::xml_node& node, std::string_view logical) {
-    return node.type() == pugi::node_element && storedNameIs(node.name(), logical);
+    return node.type() == pugi::node_element && !cannotBe(node.name(), logical) && storedNameIs(node.name(), logical);
 }
 
 pugi::xml_attribute findAttribute(const pugi::xml_node& node, std::string_view logical) {
     for (pugi::xml_attribute a : node.attributes())
-        if (storedNameIs(a.name(), logical)) return a;
+        if (!cannotBe(a.name(), logical) && storedNameIs(a.name(), logical)) return a;
     return {};
 }
 
