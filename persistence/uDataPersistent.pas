@@ -22,8 +22,10 @@ type
   TPictureKind = (pkUnknown, pkBitmap, pkJPEG, pkIcon, pkMetafile, pkGIF);
   TFileType = (ftIni, ftXml);
 
-  TDate = type TDateTime;
-  TTime = type TDateTime;
+  // Free Pascal converts a Variant into no distinct type, and generated forms assign field
+  // values (Variants) to date members.
+  TDate = {$IFDEF FPC}TDateTime{$ELSE}type TDateTime{$ENDIF};
+  TTime = {$IFDEF FPC}TDateTime{$ELSE}type TDateTime{$ENDIF};
   TIntArray = array of Integer;
   TBooleanArray = array of Boolean;
 

@@ -280,6 +280,7 @@ void TMainFormGenerator::BuildUnit() {
     }
     addField(c, "N3", "TMenuItem");
     addField(c, "mniExit", "TMenuItem");
+    addField(c, "mmQuery", "TMenuItem");
     addField(c, "actCloseAllWin", "TWindowCloseAll", cvPrivate);
     addField(c, "bCanceled", "Boolean", cvPrivate);
     addField(c, "statMain", skinClass(a, "TStatusBar"));

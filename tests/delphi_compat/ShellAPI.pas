@@ -1,4 +1,5 @@
-{ Delphi-compatibility layer: ShellExecute opens a document with the desktop's program. }
+{ Delphi-compatibility layer: ShellExecute. Generated programs built to run here open nothing
+  with the desktop: the call is written to standard error and reported as done. }
 unit ShellAPI;
 
 {$mode delphi}
@@ -10,16 +11,11 @@ function ShellExecute(hWnd: THandle; Operation, FileName, Parameters, Directory:
 
 implementation
 
-uses
-  LCLIntf;
-
 function ShellExecute(hWnd: THandle; Operation, FileName, Parameters, Directory: PChar;
   ShowCmd: Integer): THandle;
 begin
-  if OpenDocument(string(FileName)) then
-    Result := 33
-  else
-    Result := 0;
+  WriteLn(ErrOutput, 'ShellExecute ', Operation, ' ', FileName, ' ', Parameters, ' (not run)');
+  Result := 33;
 end;
 
 end.

@@ -10,7 +10,7 @@ unit Windows;
 interface
 
 uses
-  DB;
+  DB, LCLType;
 
 type
   TSQLTimeStampField = class(TDateTimeField);
@@ -18,6 +18,8 @@ type
   BOOL = LongBool;
   DWORD = LongWord;
   THandle = System.THandle;
+  tagMSG = LCLType.tagMSG;
+  TMsg = LCLType.TMsg;
 
 const
   IDOK = 1;
@@ -27,6 +29,20 @@ const
   SW_SHOWNORMAL = 1;
   SW_RESTORE = 9;
   ERROR_ALREADY_EXISTS = 183;
+  MB_YESNO = 4;
+  MB_ICONHAND = $10;
+  MB_ICONERROR = $10;
+  MB_ICONQUESTION = $20;
+  MB_ICONWARNING = $30;
+  MB_ICONINFORMATION = $40;
+  MB_DEFBUTTON2 = $100;
+  MB_TOPMOST = $40000;
+  IDYES = 6;
+  IDNO = 7;
+  VK_UP = $26;
+  VK_DOWN = $28;
+  // Delphi's message unit has it; LCL's, which generated units get, does not.
+  WM_MOUSEWHEEL = $020A;
 
 function CreateMutex(lpMutexAttributes: Pointer; bInitialOwner: BOOL; lpName: PChar): THandle;
 function GetLastError: DWORD;
@@ -37,8 +53,18 @@ function ShowWindow(Wnd: HWND; nCmdShow: Integer): BOOL;
 function BringWindowToTop(Wnd: HWND): BOOL;
 function SetForegroundWindow(Wnd: HWND): BOOL;
 function CloseHandle(hObject: THandle): BOOL;
+// A real message box: the application's own dialog with the same buttons and answer.
+function MessageBox(Wnd: HWND; lpText, lpCaption: PChar; uType: LongWord): Integer;
 
 implementation
+
+uses
+  Forms;
+
+function MessageBox(Wnd: HWND; lpText, lpCaption: PChar; uType: LongWord): Integer;
+begin
+  Result := Application.MessageBox(lpText, lpCaption, uType);
+end;
 
 function CreateMutex(lpMutexAttributes: Pointer; bInitialOwner: BOOL; lpName: PChar): THandle;
 begin

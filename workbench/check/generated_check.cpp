@@ -11,6 +11,7 @@
 #include "base/text_case.h"
 #include "workbench/check/pascal_declarations.h"
 #include "workbench/check/process_run.h"
+#include "workbench/check/runnable_build.h"
 
 #ifndef WF_SOURCE_ROOT
 #define WF_SOURCE_ROOT ""
@@ -69,14 +70,20 @@ std::vector<CheckMessage> compilerErrors(const std::string& output, const fs::pa
     return errors;
 }
 
-std::vector<std::string> fpcSearchOptions(const GeneratedCheckSetup& s, const fs::path& src, const fs::path& units) {
-    return {"-Mdelphi", "-vew", "-l-", "-Cn",
-            "-FU" + units.string(), "-Fu" + src.string(), "-Fi" + src.string(),
-            "-Fu" + (s.sourceRoot / "tests" / "delphi_compat").string(),
-            "-Fu" + (s.sourceRoot / "tests" / "assumed_api").string(),
-            "-Fu" + (s.sourceRoot / "persistence" / "fpc").string(),
-            "-Fu" + s.lclUnits.string(), "-Fu" + (s.lclUnits / "nogui").string(),
-            "-Fu" + s.lazUtils.string()};
+std::vector<std::string> fpcSearchOptions(const GeneratedCheckSetup& s, const fs::path& src, const fs::path& units,
+                                          const fs::path& executable) {
+    std::vector<std::string> options{"-Mdelphi", "-vew", "-l-", "-FU" + units.string(), "-Fu" + src.string(),
+                                     "-Fi" + src.string()};
+    if (executable.empty()) {
+        options.insert(options.end(), {"-Cn", "-Fu" + (s.lclUnits / "nogui").string()});
+    } else {
+        for (auto& o : runnableCompilerOptions(s.sourceRoot, s.lclUnits, executable)) options.push_back(std::move(o));
+    }
+    options.insert(options.end(), {"-Fu" + (s.sourceRoot / "tests" / "delphi_compat").string(),
+                                   "-Fu" + (s.sourceRoot / "tests" / "assumed_api").string(),
+                                   "-Fu" + (s.sourceRoot / "persistence" / "fpc").string(),
+                                   "-Fu" + s.lclUnits.string(), "-Fu" + s.lazUtils.string()});
+    return options;
 }
 
 // The form texts through FPC's own conversion, as the IDE loads them.
@@ -206,8 +213,13 @@ GeneratedCheckResult checkGeneratedProject(const fs::path& dir, const GeneratedC
     if (!result.problem.empty()) return result;
     result.errors.insert(result.errors.end(), converted.begin(), converted.end());
 
+    if (!s.runnableDir.empty()) {
+        result.problem = prepareRunnableCopy(src, result.programFile);
+        if (!result.problem.empty()) return result;
+        result.executable = s.runnableDir / fs::path(result.programFile).stem();
+    }
     std::vector<std::string> args{s.compiler};
-    for (auto& o : fpcSearchOptions(s, src, out)) args.push_back(std::move(o));
+    for (auto& o : fpcSearchOptions(s, src, out, result.executable)) args.push_back(std::move(o));
     args.push_back(result.programFile);
     const ProcessResult compiled = runProcess(args, src);
     if (compiled.exitCode != 0) {

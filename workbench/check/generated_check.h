@@ -17,6 +17,9 @@ struct GeneratedCheckSetup {
     std::filesystem::path lazUtils;    // LazUtils' compiled units
     std::string compiler = "fpc";
     size_t maxErrors = 10;             // errors reported at most
+    // When set, the program is built to run with the GTK 2 widget set into this folder, instead
+    // of only compiled (see runnable_build.h).
+    std::filesystem::path runnableDir;
 };
 
 // From the environment (WRENFORGE_SOURCE_DIR, WRENFORGE_LCL_DIR, FPC), else the tree this program
@@ -29,6 +32,7 @@ struct GeneratedCheckResult {
     std::vector<CheckMessage> errors;   // the first errors, files relative to the folder
     std::string compilerOutput;         // when the compiler failed without a message we understood
     std::string programFile;            // the .dpr that was compiled
+    std::filesystem::path executable;   // the program built into runnableDir
 };
 
 GeneratedCheckResult checkGeneratedProject(const std::filesystem::path& dir, const GeneratedCheckSetup& setup);

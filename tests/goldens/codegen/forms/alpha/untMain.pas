@@ -61,6 +61,7 @@ type
     mniQryOrderItem: TMenuItem;
     N3: TMenuItem;
     mniExit: TMenuItem;
+    mmQuery: TMenuItem;
     statMain: TsStatusBar;
     mmTools: TMenuItem;
     mniSkin: TMenuItem;

@@ -56,6 +56,7 @@ type
     mniQryOrderItem: TMenuItem;
     N3: TMenuItem;
     mniExit: TMenuItem;
+    mmQuery: TMenuItem;
     statMain: TStatusBar;
     mmTools: TMenuItem;
     mniSkin: TMenuItem;
