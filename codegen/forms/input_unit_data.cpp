@@ -173,7 +173,13 @@ void getByClass(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
                delphiFormat("    else if not SameText(%s.AsString,%s.Text) then", {om, c}),
                delphiFormat("      %s.Value:=%s.AsFloat;", {om, c})},
               delphiFormat("  else if %s.Text<>'' then", {c}), delphiFormat("    %s.Value:=%s.AsFloat;", {om, c}));
-    } else if (is(f, "TDateTimeF") || is(f, "TDateF") || is(f, "TTimeF")) {
+    } else if (is(f, "TDateTimeF")) {
+        // The edit shows the day only: an unchanged day keeps the stored time of day, a new day
+        // keeps it too, instead of saving midnight over it.
+        block({textEmpty, cleared, delphiFormat("    else if Trunc(%s.Value)<>Trunc(%s.Date) then", {om, c}),
+               delphiFormat("      %s.Value:=Trunc(%s.Date)+Frac(%s.Value);", {om, c, om})},
+              delphiFormat("  else if %s.Text<>'' then", {c}), delphiFormat("    %s.Value:=%s.Date;", {om, c}));
+    } else if (is(f, "TDateF") || is(f, "TTimeF")) {
         const char* part = is(f, "TTimeF") ? "Time" : "Date";
         block({textEmpty, cleared, delphiFormat("    else if %s.Value<>%s.%s then", {om, c, part}),
                delphiFormat("      %s.Value:=%s.%s;", {om, c, part})},

@@ -223,8 +223,9 @@ TEST_F(GeneratedAppSession, LogInBrowseEditAddAndDeleteCustomers) {
     typeInto("frmCustomer_Input.edtPhone", "0755-8888 #2");
     click("frmCustomer_Input.btnSave");
     answer();  // "数据保存成功."
-    EXPECT_EQ(rowsEventually("SELECT CustomerName, Phone FROM Customer WHERE CustomerId = 3", {"Wang Wu|0755-8888 #2"}),
-              std::vector<std::string>{"Wang Wu|0755-8888 #2"});
+    // The date edit shows CreatedAt's day only; saving keeps its time of day.
+    const std::vector<std::string> edited{"Wang Wu|0755-8888 #2|2024-03-01 08:00:00"};
+    EXPECT_EQ(rowsEventually("SELECT CustomerName, Phone, CreatedAt FROM Customer WHERE CustomerId = 3", edited), edited);
     EXPECT_EQ(queryRows(db_, "SELECT Phone FROM Customer WHERE CustomerId IN (1, 2) ORDER BY CustomerId"),
               (std::vector<std::string>{"010-62345678", "021-55501234"}));
     ASSERT_TRUE(gone("frmCustomer_Input"));

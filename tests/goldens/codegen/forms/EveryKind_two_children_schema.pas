@@ -435,8 +435,8 @@ begin
   begin
     if (edtFDateTimeF.Text='') and (EveryKind.FDateTimeF.AsString<>'') then
       EveryKind.FDateTimeF.ClearValue
-    else if EveryKind.FDateTimeF.Value<>edtFDateTimeF.Date then
-      EveryKind.FDateTimeF.Value:=edtFDateTimeF.Date;
+    else if Trunc(EveryKind.FDateTimeF.Value)<>Trunc(edtFDateTimeF.Date) then
+      EveryKind.FDateTimeF.Value:=Trunc(edtFDateTimeF.Date)+Frac(EveryKind.FDateTimeF.Value);
   end
   else if edtFDateTimeF.Text<>'' then
     EveryKind.FDateTimeF.Value:=edtFDateTimeF.Date;

@@ -473,8 +473,8 @@ begin
   begin
     if (edtCreatedAt.Text='') and (Customer.CreatedAt.AsString<>'') then
       Customer.CreatedAt.ClearValue
-    else if Customer.CreatedAt.Value<>edtCreatedAt.Date then
-      Customer.CreatedAt.Value:=edtCreatedAt.Date;
+    else if Trunc(Customer.CreatedAt.Value)<>Trunc(edtCreatedAt.Date) then
+      Customer.CreatedAt.Value:=Trunc(edtCreatedAt.Date)+Frac(Customer.CreatedAt.Value);
   end
   else if edtCreatedAt.Text<>'' then
     Customer.CreatedAt.Value:=edtCreatedAt.Date;

@@ -470,8 +470,8 @@ begin
   begin
     if (edtShippedAt.Text='') and (Orders.ShippedAt.AsString<>'') then
       Orders.ShippedAt.ClearValue
-    else if Orders.ShippedAt.Value<>edtShippedAt.Date then
-      Orders.ShippedAt.Value:=edtShippedAt.Date;
+    else if Trunc(Orders.ShippedAt.Value)<>Trunc(edtShippedAt.Date) then
+      Orders.ShippedAt.Value:=Trunc(edtShippedAt.Date)+Frac(Orders.ShippedAt.Value);
   end
   else if edtShippedAt.Text<>'' then
     Orders.ShippedAt.Value:=edtShippedAt.Date;
