@@ -19,7 +19,6 @@ type
   DWORD = LongWord;
   THandle = System.THandle;
   tagMSG = LCLType.tagMSG;
-  TMsg = LCLType.TMsg;
 
 const
   IDOK = 1;
@@ -29,16 +28,12 @@ const
   SW_SHOWNORMAL = 1;
   SW_RESTORE = 9;
   ERROR_ALREADY_EXISTS = 183;
-  MB_YESNO = 4;
-  MB_ICONHAND = $10;
   MB_ICONERROR = $10;
   MB_ICONQUESTION = $20;
   MB_ICONWARNING = $30;
   MB_ICONINFORMATION = $40;
   MB_DEFBUTTON2 = $100;
   MB_TOPMOST = $40000;
-  IDYES = 6;
-  IDNO = 7;
   VK_UP = $26;
   VK_DOWN = $28;
   // Delphi's message unit has it; LCL's, which generated units get, does not.

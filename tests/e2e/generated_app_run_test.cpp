@@ -36,25 +36,29 @@ struct Rect {
 // Xvfb on a display it chooses itself; stopped with the test.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const fs::path& log) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
+            signal(SIGPIPE, SIG_IGN);
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x900x24", "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = pid_ > 0 ? read(fds[0], buffer, sizeof buffer - 1) : 0;
+        // The number comes with a line break, possibly in a second write: read up to it, or the
+        // server's second write would find the pipe closed and end it.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+        if (!number.empty()) display_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
@@ -63,6 +67,11 @@ public:
         }
     }
     const std::string& name() const { return display_; }
+    // False once the server has exited (its status is collected then).
+    bool running() {
+        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
+        return pid_ > 0;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -127,14 +136,15 @@ protected:
     }
 
     // Waits until the running program shows the control (a form, "Form.Control" or "Form.Grid#row").
-    ::testing::AssertionResult shown(const std::string& name, std::chrono::seconds limit = 20s) const {
+    ::testing::AssertionResult shown(const std::string& name, std::chrono::seconds limit = 20s) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             if (readMap().count(name)) return ::testing::AssertionSuccess();
             std::this_thread::sleep_for(250ms);
         }
         return ::testing::AssertionFailure() << name << " not shown; program output:\n"
-                                             << test::readBytes(dir_ / "run.log");
+                                             << test::readBytes(dir_ / "run.log")
+                                             << (display_.running() ? "" : "\nXvfb has exited:\n" + test::readBytes(dir_ / "xvfb.log"));
     }
 
     bool gone(const std::string& name) const {
@@ -150,13 +160,13 @@ protected:
         std::this_thread::sleep_for(300ms);
     }
 
-    void click(const std::string& name) const {
+    void click(const std::string& name) {
         ASSERT_TRUE(shown(name));
         const Rect r = readMap().at(name);
         xdotool("mousemove " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2) + " click 1");
     }
 
-    void typeInto(const std::string& name, const std::string& text) const {
+    void typeInto(const std::string& name, const std::string& text) {
         click(name);
         xdotool("key ctrl+a");
         xdotool("type --delay 20 " + shellQuoted(text));
@@ -186,8 +196,8 @@ protected:
         return rows;
     }
 
-    VirtualDisplay display_;
     test::TempDir dir_;
+    VirtualDisplay display_{dir_ / "xvfb.log"};
     fs::path map_ = dir_ / "controls.map";
     fs::path db_;
 };
