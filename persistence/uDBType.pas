@@ -1,6 +1,6 @@
 { Database kinds, their stored names and the recognition of a kind from a connection string.
   The first four keep their order and names, so stored ordinals and names keep their meaning;
-  SQLite, the embedded kind, is appended after them. }
+  SQLite, the embedded kind, is appended after them, and PostgreSQL after SQLite. }
 unit uDBType;
 
 {$IFDEF FPC}{$mode delphi}{$H+}{$ENDIF}
@@ -11,15 +11,16 @@ uses
   SysUtils, Classes;
 
 type
-  TDatabaseType = (MsAccess, MsSqlServer, Oracle, MySql, SQLite);
+  TDatabaseType = (MsAccess, MsSqlServer, Oracle, MySql, SQLite, PostgreSQL);
 
 const
   DatabaseTypeArray: array[TDatabaseType] of string =
-    ('MsAccess', 'MsSqlServer', 'Oracle', 'MySql', 'SQLite');
+    ('MsAccess', 'MsSqlServer', 'Oracle', 'MySql', 'SQLite', 'PostgreSQL');
 
   { The connection property that names the database when a connection reports no default one. }
   DefaultDBPropertyArray: array[TDatabaseType] of string =
-    ('Data Source Name', 'Current Catalog', 'Data Source Name', 'Current Catalog', 'Data Source');
+    ('Data Source Name', 'Current Catalog', 'Data Source Name', 'Current Catalog', 'Data Source',
+    'Current Catalog');
 
 function DBTypeToStr(ADBType: TDatabaseType): string;
 { The kind whose name equals AText exactly (with case); MsAccess when none does. }
@@ -27,14 +28,14 @@ function StrToDBType(const AText: string): TDatabaseType;
 { Like StrToDBType, and tells whether AText named a kind at all. }
 function TryStrToDBType(const AText: string; var ADBType: TDatabaseType): Boolean;
 procedure GetDBTypeStrings(AList: TStrings);
-{ Access, then SQL Server, Oracle, MySQL and SQLite provider or driver patterns, compared without
+{ Access, then SQL Server, Oracle, MySQL, SQLite and PostgreSQL provider or driver patterns, compared without
   case; MsSqlServer when nothing matches. }
 function GetDBTypeByConnStr(const AConnStr: string): TDatabaseType;
 
 implementation
 
 const
-  PatternCount = 19;
+  PatternCount = 20;
   Patterns: array[0..PatternCount - 1] of string = (
     'Provider=Microsoft.Jet.OLEDB', 'Provider=Microsoft.ACE.OLEDB',
     'Driver={Microsoft Access Driver (*.mdb)}',
@@ -44,14 +45,14 @@ const
     'Provider=MSDAORA', 'Provider=OraOLEDB.Oracle', 'Driver={Microsoft ODBC for Oracle}',
     'Driver={Microsoft ODBC Driver for Oracle}',
     'Provider=MySQLProv', 'Driver={mySQL}', 'Driver={MySQL ODBC 3.51 Driver}',
-    'Provider=SQLite', 'Driver={SQLite3');
+    'Provider=SQLite', 'Driver={SQLite3', 'Driver={PostgreSQL');
   { The kind of each pattern above; the table is checked in order and the first match wins. }
   PatternKinds: array[0..PatternCount - 1] of TDatabaseType = (
     MsAccess, MsAccess, MsAccess, MsAccess,
     MsSqlServer, MsSqlServer, MsSqlServer, MsSqlServer, MsSqlServer, MsSqlServer,
     Oracle, Oracle, Oracle, Oracle,
     MySql, MySql, MySql,
-    SQLite, SQLite);
+    SQLite, SQLite, PostgreSQL);
 
 function DBTypeToStr(ADBType: TDatabaseType): string;
 begin

@@ -18,7 +18,7 @@ const
   { The generator class of each database kind, by name. }
   cnstOIDGeneratorNames: array[TDatabaseType] of string = (
     'TMsAccessOIDGeneratorHiLo', 'TMsSqlOIDGeneratorHiLo', 'TOracleOIDGeneratorHiLo',
-    'TMySqlOIDGeneratorHiLo', 'TSQLiteOIDGeneratorHiLo');
+    'TMySqlOIDGeneratorHiLo', 'TSQLiteOIDGeneratorHiLo', 'TPostgreSQLOIDGeneratorHiLo');
 
 type
   { A generator class has a single instance: creating it again returns the existing object. }

@@ -65,6 +65,12 @@ type
     function QuotedTableName: string; override;
   end;
 
+  TPostgreSQLOIDGeneratorHiLo = class(TMsSqlOIDGeneratorHiLo)
+  protected
+    function QuotedTableName: string; override;
+    function ColumnLines: string; override;
+  end;
+
 implementation
 
 uses
@@ -377,10 +383,24 @@ begin
   Result := '"' + TableName + '"';
 end;
 
+{ TPostgreSQLOIDGeneratorHiLo }
+
+function TPostgreSQLOIDGeneratorHiLo.QuotedTableName: string;
+begin
+  Result := '"' + TableName + '"';
+end;
+
+function TPostgreSQLOIDGeneratorHiLo.ColumnLines: string;
+begin
+  Result := 'Seq_code      varchar(30)   not null,' + CRLF + 'Seq_make_date date,' + CRLF +
+    IntegerColumns;
+end;
+
 initialization
   gOIDGeneratorFactory.RegisterClass('TMsSqlOIDGeneratorHiLo', TMsSqlOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TMsAccessOIDGeneratorHiLo', TMsAccessOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TOracleOIDGeneratorHiLo', TOracleOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TMySqlOIDGeneratorHiLo', TMySqlOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TSQLiteOIDGeneratorHiLo', TSQLiteOIDGeneratorHiLo);
+  gOIDGeneratorFactory.RegisterClass('TPostgreSQLOIDGeneratorHiLo', TPostgreSQLOIDGeneratorHiLo);
 end.

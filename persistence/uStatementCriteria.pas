@@ -114,6 +114,9 @@ type
     { The reserved words of this dialect in upper case, each between blanks. }
     function GetReservedWords: string; virtual;
     function IsReservedWord(const AName: string): Boolean;
+    { True when the name can stand without quotes, reserved words aside: a letter or "_" first,
+      then letters, digits and "_". }
+    function IsPlainName(const AName: string): Boolean; virtual;
     { The name in this dialect's quotes when it is a reserved word or not a plain identifier
       (a letter or "_" first, then letters, digits and "_"); a closing quote inside it is
       doubled. A name already in the quotes is left as it is. }
@@ -168,6 +171,15 @@ type
     function GetLeftDelimiter: string; override;
     function GetRightDelimiter: string; override;
     function GetReservedWords: string; override;
+  end;
+
+  { PostgreSQL folds names without quotes to lower case, so any other name is quoted. }
+  TPostgreSQLSignClass = class(TSignClass)
+  public
+    function GetLeftDelimiter: string; override;
+    function GetRightDelimiter: string; override;
+    function GetReservedWords: string; override;
+    function IsPlainName(const AName: string): Boolean; override;
   end;
 
   TSignClassFactory = class(TObject)
@@ -494,6 +506,11 @@ type
   TSQLiteInsertSqlStatement = class(TInsertSqlStatement);
   TSQLiteUpdateSqlStatement = class(TUpdateSqlStatement);
   TSQLiteDeleteSqlStatement = class(TDeleteSqlStatement);
+
+  TPostgreSQLSelectSqlStatement = class(TSelectSqlStatement);
+  TPostgreSQLInsertSqlStatement = class(TInsertSqlStatement);
+  TPostgreSQLUpdateSqlStatement = class(TUpdateSqlStatement);
+  TPostgreSQLDeleteSqlStatement = class(TDeleteSqlStatement);
 
   TSqlStatementFactory = class(TObject)
   public
@@ -880,8 +897,32 @@ begin
   R := GetRightDelimiter;
   if (AName = '') or IsEnclosed(AName, L, R) then
     Exit;
-  if not IsPlainIdentifier(AName) or IsReservedWord(AName) then
+  if not IsPlainName(AName) or IsReservedWord(AName) then
     Result := L + StringReplace(AName, R, R + R, [rfReplaceAll]) + R;
+end;
+
+function TSignClass.IsPlainName(const AName: string): Boolean;
+begin
+  Result := IsPlainIdentifier(AName);
+end;
+
+function TPostgreSQLSignClass.IsPlainName(const AName: string): Boolean;
+begin
+  Result := IsPlainIdentifier(AName) and (AName = LowerCase(AName));
+end;
+
+function TPostgreSQLSignClass.GetReservedWords: string;
+begin
+  Result :=
+    ' ALL ANALYSE ANALYZE AND ANY ARRAY AS ASC ASYMMETRIC AUTHORIZATION BINARY BOTH CASE CAST ' +
+    ' CHECK COLLATE COLLATION COLUMN CONCURRENTLY CONSTRAINT CREATE CROSS CURRENT_CATALOG ' +
+    ' CURRENT_DATE CURRENT_ROLE CURRENT_SCHEMA CURRENT_TIME CURRENT_TIMESTAMP CURRENT_USER ' +
+    ' DEFAULT DEFERRABLE DESC DISTINCT DO ELSE END EXCEPT FALSE FETCH FOR FOREIGN FREEZE FROM ' +
+    ' FULL GRANT GROUP HAVING ILIKE IN INITIALLY INNER INTERSECT INTO IS ISNULL JOIN LATERAL ' +
+    ' LEADING LEFT LIKE LIMIT LOCALTIME LOCALTIMESTAMP NATURAL NOT NOTNULL NULL OFFSET ON ONLY ' +
+    ' OR ORDER OUTER OVERLAPS PLACING PRIMARY REFERENCES RETURNING RIGHT SELECT SESSION_USER ' +
+    ' SIMILAR SOME SYMMETRIC SYSTEM_USER TABLE TABLESAMPLE THEN TO TRAILING TRUE UNION UNIQUE ' +
+    ' USER USING VARIADIC VERBOSE WHEN WHERE WINDOW WITH ';
 end;
 
 function TSignClass.UnquoteName(const AName: string): string;
@@ -907,11 +948,14 @@ function TMySqlSignClass.GetLeftDelimiter: string; begin Result := '`'; end;
 function TMySqlSignClass.GetRightDelimiter: string; begin Result := '`'; end;
 function TSQLiteSignClass.GetLeftDelimiter: string; begin Result := '"'; end;
 function TSQLiteSignClass.GetRightDelimiter: string; begin Result := '"'; end;
+function TPostgreSQLSignClass.GetLeftDelimiter: string; begin Result := '"'; end;
+function TPostgreSQLSignClass.GetRightDelimiter: string; begin Result := '"'; end;
 
 class function TSignClassFactory.CreateSignClass(const AConnName: string): TSignClass;
 const
   Classes: array[TDatabaseType] of TSignClassClass =
-    (TMsAccessSignClass, TMsSqlSignClass, TOracleSignClass, TMySqlSignClass, TSQLiteSignClass);
+    (TMsAccessSignClass, TMsSqlSignClass, TOracleSignClass, TMySqlSignClass, TSQLiteSignClass,
+    TPostgreSQLSignClass);
 var
   Kind: TDatabaseType;
 begin
@@ -1875,6 +1919,8 @@ begin
     Hex := TBlobF(AMember).AsString;
     if Statement.SignClass is TSQLiteSignClass then
       Result := 'X''' + Copy(Hex, 3, MaxInt) + ''''
+    else if Statement.SignClass is TPostgreSQLSignClass then
+      Result := '''\x' + Copy(Hex, 3, MaxInt) + ''''
     else
       Result := Hex;
   end
@@ -1885,6 +1931,8 @@ begin
       Hex := '0x' + Hex;
     if Statement.SignClass is TSQLiteSignClass then
       Result := 'X''' + Copy(Hex, 3, MaxInt) + ''''
+    else if Statement.SignClass is TPostgreSQLSignClass then
+      Result := '''\x' + Copy(Hex, 3, MaxInt) + ''''
     else
       Result := Hex;
   end
@@ -1892,7 +1940,10 @@ begin
     Result := Statement.SignClass.QuoteText(VarToStr(AValue))
   else if AMember is TBoolF then
   begin
+    { PostgreSQL has a boolean type that takes no number; a quoted 1 or 0 it reads as one. }
     if AValue then Result := '1' else Result := '0';
+    if Statement.SignClass is TPostgreSQLSignClass then
+      Result := '''' + Result + '''';
   end
   else if AMember is TDateTimeF then
     Result := Statement.SignClass.QuoteText(SqlDateTimeText(VarToDateTime(AValue), SDateTimeFormat))
@@ -2650,13 +2701,17 @@ type
 
 const
   SelectClasses: TStatementKinds = (TMsAccessSelectSqlStatement, TMsSqlSelectSqlStatement,
-    TOracleSelectSqlStatement, TMySqlSelectSqlStatement, TSQLiteSelectSqlStatement);
+    TOracleSelectSqlStatement, TMySqlSelectSqlStatement, TSQLiteSelectSqlStatement,
+    TPostgreSQLSelectSqlStatement);
   InsertClasses: TStatementKinds = (TMsAccessInsertSqlStatement, TMsSqlInsertSqlStatement,
-    TOracleInsertSqlStatement, TMySqlInsertSqlStatement, TSQLiteInsertSqlStatement);
+    TOracleInsertSqlStatement, TMySqlInsertSqlStatement, TSQLiteInsertSqlStatement,
+    TPostgreSQLInsertSqlStatement);
   UpdateClasses: TStatementKinds = (TMsAccessUpdateSqlStatement, TMsSqlUpdateSqlStatement,
-    TOracleUpdateSqlStatement, TMySqlUpdateSqlStatement, TSQLiteUpdateSqlStatement);
+    TOracleUpdateSqlStatement, TMySqlUpdateSqlStatement, TSQLiteUpdateSqlStatement,
+    TPostgreSQLUpdateSqlStatement);
   DeleteClasses: TStatementKinds = (TMsAccessDeleteSqlStatement, TMsSqlDeleteSqlStatement,
-    TOracleDeleteSqlStatement, TMySqlDeleteSqlStatement, TSQLiteDeleteSqlStatement);
+    TOracleDeleteSqlStatement, TMySqlDeleteSqlStatement, TSQLiteDeleteSqlStatement,
+    TPostgreSQLDeleteSqlStatement);
 
 function CreateOfKind(APersistentObject: TPersistentObject; const Kinds: TStatementKinds;
   PlainClass: TSqlStatementClass): TSqlStatement;

@@ -28,6 +28,7 @@ const std::vector<KindPatterns>& recognitionTable() {
         {TDatabaseType::MySql,
          {"Provider=MySQLProv", "Driver={mySQL}", "Driver={MySQL ODBC 3.51 Driver}"}},
         {TDatabaseType::SQLite, {"Provider=SQLite", "Driver={SQLite3"}},
+        {TDatabaseType::PostgreSQL, {"Driver={PostgreSQL"}},
     };
     return table;
 }

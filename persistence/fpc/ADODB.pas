@@ -8,7 +8,10 @@
   file. MySQL and MariaDB are reached through SQLDB's ODBC connection and the MariaDB ODBC driver:
   "Provider=MySQLProv;Location=<host>;Port=<port>;Data Source=<database>;User ID=..;Password=.."
   (the driver is named by the environment variable WRENFORGE_MYSQL_ODBC_DRIVER, else
-  "MariaDB Unicode"), or an ODBC form whose Driver names a MySQL or MariaDB driver.
+  "MariaDB Unicode"), or an ODBC form whose Driver names a MySQL or MariaDB driver. PostgreSQL is
+  reached through SQLDB's own PostgreSQL connection: the ODBC form generated applications use
+  under Delphi ("Provider=MSDASQL;Driver=<the PostgreSQL driver>;Server=..;Port=..;Database=..;
+  Uid=..;Pwd=..") is read for its server, port, database and login.
   Text travels in the GBK character set, the runtime's own code page. ADO writes every change as it is posted and, outside BeginTrans, commits each statement on
   its own; the SQLDB transaction is driven the same way here. }
 unit ADODB;
@@ -19,7 +22,7 @@ interface
 
 uses
   {$IFDEF UNIX}cwstring,{$ENDIF}
-  SysUtils, Classes, Variants, DB, sqldb, sqlite3conn, odbcconn;
+  SysUtils, Classes, Variants, DB, sqldb, sqlite3conn, odbcconn, pqconnection;
 
 type
   EADOError = class(EDatabaseError);
@@ -619,6 +622,37 @@ begin
 end;
 
 
+function IsPostgreSQLConnStr(const ConnStr: string): Boolean;
+begin
+  Result := Pos('postgresql', LowerCase(ConnStrValue(ConnStr, 'Driver'))) > 0;
+end;
+
+{ The first non-empty value among two keys of a connection string. }
+function ValueOf(const ConnStr, Key, OtherKey: string): string;
+begin
+  Result := ConnStrValue(ConnStr, Key);
+  if Result = '' then
+    Result := ConnStrValue(ConnStr, OtherKey);
+end;
+
+{ An unopened PostgreSQL connection for an ODBC-form connection string; Database is the database
+  it names. Text travels in GBK, the runtime's own code page. }
+function NewPostgreSQLConnection(const ConnStr: string; var Database: string): TSQLConnection;
+var
+  Conn: TPQConnection;
+begin
+  Conn := TPQConnection.Create(nil);
+  Conn.HostName := ValueOf(ConnStr, 'Server', 'Servername');
+  if ConnStrValue(ConnStr, 'Port') <> '' then
+    Conn.Params.Add('port=' + ConnStrValue(ConnStr, 'Port'));
+  Database := ConnStrValue(ConnStr, 'Database');
+  Conn.DatabaseName := Database;
+  Conn.UserName := ValueOf(ConnStr, 'Uid', 'User ID');
+  Conn.Password := ValueOf(ConnStr, 'Pwd', 'Password');
+  Conn.Params.Add('client_encoding=GBK');
+  Result := Conn;
+end;
+
 function ConnStrValue(const ConnStr, Key: string): string;
 var
   I, N, Start: Integer;
@@ -771,6 +805,8 @@ begin
   end
   else if IsMySqlConnStr(FConnectionString) then
     FConnection := NewMySqlConnection(FConnectionString, Source)
+  else if IsPostgreSQLConnStr(FConnectionString) then
+    FConnection := NewPostgreSQLConnection(FConnectionString, Source)
   else
     raise EADOError.CreateFmt(SUnsupportedProvider, [Provider, FConnectionString]);
   FTransaction := TSQLTransaction.Create(nil);
@@ -953,6 +989,13 @@ end;
 
 procedure TCustomADODataSet.OpenCursor(InfoQuery: Boolean);
 begin
+  { SQLDB runs an insert with a RETURNING clause through a data set of this class that it made for
+    itself, on its own connection. }
+  if (FConnection = nil) and (DataBase <> nil) then
+  begin
+    inherited OpenCursor(InfoQuery);
+    Exit;
+  end;
   if FConnection = nil then
     raise EADOError.CreateFmt(SNoConnection, [Name]);
   FConnection.Prepare;
@@ -971,9 +1014,16 @@ var
   I: Integer;
 begin
   { The database checks NOT NULL itself, and a column it fills from its default is no missing
-    value. The row id of an appended row comes back through SQLite's last insert id. }
+    value. The row id of an appended row comes back through the connection's last insert id;
+    PostgreSQL reports serial columns as plain integers, so there every key column is read back
+    from the insert's RETURNING clause, which gives a key the program set unchanged. }
   for I := 0 to Fields.Count - 1 do
+  begin
     Fields[I].Required := False;
+    if (FConnection <> nil) and (FConnection.SQLConnection is TPQConnection) and
+      ((Fields[I].DataType = ftAutoInc) or (pfInKey in Fields[I].ProviderFlags)) then
+      Fields[I].ProviderFlags := Fields[I].ProviderFlags + [pfRefreshOnInsert];
+  end;
   if FConnection <> nil then
     FConnection.StatementDone;
   inherited DoAfterOpen;

@@ -424,9 +424,10 @@ end;
 procedure TDataPersistentTest.NamesAreQuotedForTheDialect;
 const
   Expected: array[TDatabaseType] of string =
-    ('[Order Date]', '[Order Date]', '"Order Date"', '`Order Date`', '"Order Date"');
+    ('[Order Date]', '[Order Date]', '"Order Date"', '`Order Date`', '"Order Date"', '"Order Date"');
   Tables: array[TDatabaseType] of string =
-    ('[Order Items]', '[Order Items]', '"Order Items"', '`Order Items`', '"Order Items"');
+    ('[Order Items]', '[Order Items]', '"Order Items"', '`Order Items`', '"Order Items"',
+    '"Order Items"');
 var
   Kind: TDatabaseType;
   Item: TTestItem;
@@ -436,7 +437,11 @@ begin
     Item := NewTestItem(KindConnNames[Kind]);
     try
       AssertEquals(DBTypeToStr(Kind), Expected[Kind], Item.OrderDate.FullPhysicalName);
-      AssertEquals('plain names stay plain', 'Name', Item.Name.FullPhysicalName);
+      if Kind = PostgreSQL then
+        { PostgreSQL would fold it to lower case. }
+        AssertEquals('capitals are kept', '"Name"', Item.Name.FullPhysicalName)
+      else
+        AssertEquals('plain names stay plain', 'Name', Item.Name.FullPhysicalName);
       Item.TableName := 'Order Items';
       AssertEquals(Tables[Kind], Item.TableName);
       AssertEquals(Tables[Kind], Item.Made.TableName);

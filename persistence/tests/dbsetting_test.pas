@@ -58,17 +58,18 @@ procedure TDBTypeTest.NamesAndRecognition;
 const
   Names: array[0..4] of string = ('MsSqlServer', 'mssqlserver', 'SQLite', '', 'Oracle ');
   NameKinds: array[0..4] of TDatabaseType = (MsSqlServer, MsAccess, SQLite, MsAccess, MsAccess);
-  ConnStrs: array[0..7] of string = (
+  ConnStrs: array[0..8] of string = (
     'provider=sqloledb.1;Integrated Security=SSPI',
     'Provider=Microsoft.Jet.OLEDB.4.0;Data Source=a.mdb',
     'Provider=MSDASQL;Driver={Microsoft Access Driver(*.mdb)};Provider=SQLOLEDB',
     'Provider=OraOLEDB.Oracle.1;Data Source=orcl',
     'DRIVER={MySQL ODBC 3.51 Driver};Server=x',
     'Provider=SQLite;Data Source=demo.db',
+    'Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=h',
     'Provider=Nothing.Known',
     '');
-  ConnKinds: array[0..7] of TDatabaseType =
-    (MsSqlServer, MsAccess, MsAccess, Oracle, MySql, SQLite, MsSqlServer, MsSqlServer);
+  ConnKinds: array[0..8] of TDatabaseType =
+    (MsSqlServer, MsAccess, MsAccess, Oracle, MySql, SQLite, PostgreSQL, MsSqlServer, MsSqlServer);
 var
   I: Integer;
   List: TStringList;
@@ -80,7 +81,7 @@ begin
   List := TStringList.Create;
   try
     GetDBTypeStrings(List);
-    AssertEquals('MsAccess,MsSqlServer,Oracle,MySql,SQLite', List.CommaText);
+    AssertEquals('MsAccess,MsSqlServer,Oracle,MySql,SQLite,PostgreSQL', List.CommaText);
   finally
     List.Free;
   end;

@@ -88,7 +88,7 @@ function NewTestItem(const AConnName: string): TTestItem;
 
 const
   { One data source per database kind, as UseTestDataSources registers them. }
-  KindConnNames: array[TDatabaseType] of string = ('AccessDB', 'SqlDB', 'OraDB', 'MyDB', 'LiteDB');
+  KindConnNames: array[TDatabaseType] of string = ('AccessDB', 'SqlDB', 'OraDB', 'MyDB', 'LiteDB', 'PgDB');
 
 { Replaces the data-source settings by a file in ADir holding one data source per kind; the SQLite
   one is the file ADir/lite.db. The caller frees the result. }
@@ -260,7 +260,8 @@ function UseTestDataSources(const ADir: string): TDBSetting;
 const
   ConnStrs: array[TDatabaseType] of string = (
     'Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb', 'Provider=SQLOLEDB.1;Data Source=srv',
-    'Provider=OraOLEDB.Oracle.1;Data Source=orcl', 'Provider=MySQLProv;Data Source=my', '');
+    'Provider=OraOLEDB.Oracle.1;Data Source=orcl', 'Provider=MySQLProv;Data Source=my', '',
+    'Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=pg;Database=pg');
 var
   Kind: TDatabaseType;
 begin

@@ -4,6 +4,7 @@
 #include "schema/readers/mssql_reader.h"
 #include "schema/readers/mysql_reader.h"
 #include "schema/readers/oracle_reader.h"
+#include "schema/readers/postgres_reader.h"
 #include "schema/schema_context.h"
 #include "schema/readers/sqlite_reader.h"
 
@@ -28,6 +29,9 @@ std::unique_ptr<TDBObject> TDBObjectFactory::CreateDBObject(TDatabaseType kind, 
             break;
         case TDatabaseType::SQLite:
             reader = std::make_unique<TSQLiteDBObject>(context);
+            break;
+        case TDatabaseType::PostgreSQL:
+            reader = std::make_unique<TPostgreSQLDBObject>(context);
             break;
     }
     if (!reader) throw SchemaError(std::string(sDBNotSupported));

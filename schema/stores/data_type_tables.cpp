@@ -80,6 +80,22 @@ constexpr TypeRow kSQLiteRows[] = {
     {"TIME", "TTimeF"},       {"BLOB", "TBlobF"},          {"GUID", "TStringF"},
     {"UUID", "TStringF"}};
 
+// PostgreSQL's own type names (as pg_type has them) and the SQL names they stand for. Nothing
+// is narrowed by default: numeric is a double, a name missing here is kept as text.
+constexpr TypeRow kPostgreSQLRows[] = {
+    {"int2", "TInt16F"},       {"smallint", "TInt16F"},    {"int4", "TInt32F"},
+    {"integer", "TInt32F"},    {"int", "TInt32F"},         {"int8", "TInt64F"},
+    {"bigint", "TInt64F"},     {"float4", "TSingleF"},     {"real", "TSingleF"},
+    {"float8", "TDoubleF"},    {"double precision", "TDoubleF"}, {"numeric", "TDoubleF"},
+    {"decimal", "TDoubleF"},   {"money", "TCurrencyF"},    {"bool", "TBoolF"},
+    {"boolean", "TBoolF"},     {"bpchar", "TStringF"},     {"char", "TStringF"},
+    {"character", "TStringF"}, {"varchar", "TStringF"},    {"character varying", "TStringF"},
+    {"name", "TStringF"},      {"text", "TTextF"},         {"bytea", "TBinaryF"},
+    {"date", "TDateF"},        {"time", "TTimeF"},         {"timetz", "TTimeF"},
+    {"timestamp", "TDateTimeF"}, {"timestamptz", "TDateTimeF"}, {"interval", "TStringF"},
+    {"uuid", "TStringF"},      {"json", "TTextF"},         {"jsonb", "TTextF"},
+    {"xml", "TTextF"}};
+
 template <size_t N>
 std::unordered_map<std::string, int> indexRows(const TypeRow (&rows)[N]) {
     std::unordered_map<std::string, int> index;
@@ -212,6 +228,11 @@ std::string SQLiteDataTypeToMetaField(std::string_view declared) {
 
 std::vector<std::string> SQLiteDataTypeNames() { return nameList(kSQLiteRows); }
 
+std::string PostgreSQLDataTypeToMetaField(std::string_view dataType) {
+    const int row = findRow(kPostgreSQLRows, trimmed(dataType), -1);
+    return row >= 0 ? std::string(kPostgreSQLRows[row].metaClass) : std::string("TStringF");
+}
+
 std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view dataType) {
     switch (kind) {
         case TDatabaseType::MsAccess: return MsAccessDataTypeToMetaField(StrToMsAccessDataType(dataType));
@@ -219,6 +240,7 @@ std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view data
         case TDatabaseType::Oracle: return OracleDataTypeToMetaField(StrToOracleDataType(dataType));
         case TDatabaseType::MySql: return MySqlDataTypeToMetaField(StrToMySqlDataType(dataType));
         case TDatabaseType::SQLite: return SQLiteDataTypeToMetaField(dataType);
+        case TDatabaseType::PostgreSQL: return PostgreSQLDataTypeToMetaField(dataType);
     }
     return MsSqlDataTypeToMetaField(StrToMsSqlDataType(dataType));
 }
@@ -237,6 +259,7 @@ std::vector<std::string> DataTypeNamesOf(TDatabaseType kind) {
         case TDatabaseType::Oracle: return nameList(kOracleRows);
         case TDatabaseType::MySql: return nameList(kMySqlRows);
         case TDatabaseType::SQLite: return nameList(kSQLiteRows);
+        case TDatabaseType::PostgreSQL: return nameList(kPostgreSQLRows);
     }
     return {};
 }

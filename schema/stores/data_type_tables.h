@@ -86,6 +86,9 @@ std::string SQLiteDataTypeToMetaField(std::string_view declared);
 // The declared names the SQLite table knows, in table order (for the map dialog's rows).
 std::vector<std::string> SQLiteDataTypeNames();
 
+// PostgreSQL: the type's class by its name in pg_type or its SQL name; any other type is text.
+std::string PostgreSQLDataTypeToMetaField(std::string_view dataType);
+
 // The built-in class of a data type for a kind (the table lookup the type map falls back on).
 std::string BuiltinDataTypeToMetaField(TDatabaseType kind, std::string_view dataType);
 // The same, knowing the column's precision and scale: a decimal or numeric column whose every

@@ -12,6 +12,7 @@ TEST(DatabaseType, NamesRoundTripAndUnknownNamesGiveMsAccess) {
     }
     EXPECT_EQ(DBTypeToStr(TDatabaseType::SQLite), "SQLite");
     EXPECT_EQ(static_cast<int>(TDatabaseType::MySql), 3);  // stored ordinals keep their meaning
+    EXPECT_EQ(static_cast<int>(TDatabaseType::PostgreSQL), 5);
     EXPECT_EQ(StrToDBType("mssqlserver"), TDatabaseType::MsAccess);  // names compare with case
     TDatabaseType t{};
     EXPECT_FALSE(TryStrToDBType("Postgres", t));
@@ -26,6 +27,7 @@ TEST(DatabaseType, KindFromConnectionString) {
         {"Provider=OraOLEDB.Oracle.1;Data Source=orcl", TDatabaseType::Oracle},
         {"Driver={MySQL ODBC 3.51 Driver};Server=h", TDatabaseType::MySql},
         {"Provider=SQLite;Data Source=/tmp/demo.db", TDatabaseType::SQLite},
+        {"Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=h;Database=d", TDatabaseType::PostgreSQL},
         {"Provider=Unknown;Data Source=x", TDatabaseType::MsSqlServer},
         {"", TDatabaseType::MsSqlServer},
         // Access is checked first: a string naming both kinds is Access.
