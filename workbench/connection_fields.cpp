@@ -45,6 +45,7 @@ std::string providerFor(const ConnectionFields& f) {
     case TDatabaseType::Oracle: return "OraOLEDB.Oracle.1";
     case TDatabaseType::MySql: return "MySQLProv";
     case TDatabaseType::SQLite: return "SQLite";
+    case TDatabaseType::PostgreSQL: return "MSDASQL";
     }
     return {};
 }
@@ -81,6 +82,11 @@ ConnectionFields parseConnectionFields(const std::string& connStr, TDatabaseType
         f.port = take(pairs, {"Port"});
         f.database = take(pairs, {"Data Source", "Database"});
         break;
+    case TDatabaseType::PostgreSQL:
+        f.server = take(pairs, {"Server", "Servername"});
+        f.port = take(pairs, {"Port"});
+        f.database = take(pairs, {"Database"});
+        break;
     }
     if (!usesFile(kind)) {
         f.user = take(pairs, kUserKeys);
@@ -108,8 +114,20 @@ std::string buildConnectionString(const ConnectionFields& f) {
         put("Port", f.port);
         put("Data Source", f.database);
         break;
+    case TDatabaseType::PostgreSQL: {
+        // Through the ODBC provider: the PostgreSQL driver, which knows its own login keys.
+        const bool named = std::any_of(f.others.begin(), f.others.end(),
+                                       [](const db::ConnStrPair& p) { return sameText(p.key, "Driver"); });
+        if (!named) put("Driver", "{PostgreSQL Unicode}");
+        put("Server", f.server);
+        put("Port", f.port);
+        put("Database", f.database);
+        put("Uid", f.user);
+        put("Pwd", f.password);
+        break;
     }
-    if (!usesFile(f.kind)) {
+    }
+    if (!usesFile(f.kind) && f.kind != TDatabaseType::PostgreSQL) {
         put("User ID", f.user);
         put("Password", f.password);
     }

@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace wf::ui {
 
 QIcon databaseKindIcon(TDatabaseType type) {
     static const QColor colours[] = {QColor(0xA4, 0x37, 0x3A), QColor(0xCC, 0x29, 0x27), QColor(0xE0, 0x6C, 0x00),
-                                     QColor(0x00, 0x75, 0x8F), QColor(0x0F, 0x80, 0xCC)};
+                                     QColor(0x00, 0x75, 0x8F), QColor(0x0F, 0x80, 0xCC), QColor(0x33, 0x67, 0x91)};
+    static_assert(std::size(colours) == DatabaseTypeCount);
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -32,6 +34,7 @@ QIcon databaseKindIcon(TDatabaseType type) {
     const std::string_view name = DatabaseTypeArray[static_cast<size_t>(type)];
     const QString initial = type == TDatabaseType::MsSqlServer ? QStringLiteral("SQL")
                             : type == TDatabaseType::SQLite  ? QStringLiteral("Lite")
+                            : type == TDatabaseType::PostgreSQL ? QStringLiteral("Pg")
                                                              : QString(QChar(name[type == TDatabaseType::MsAccess ? 2 : 0]));
     if (initial.size() > 1) f.setPixelSize(9), p.setFont(f);
     p.drawText(QRectF(5, 10, 22, 18), Qt::AlignCenter, initial);
