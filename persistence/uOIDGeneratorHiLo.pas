@@ -401,6 +401,7 @@ initialization
   gOIDGeneratorFactory.RegisterClass('TMsAccessOIDGeneratorHiLo', TMsAccessOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TOracleOIDGeneratorHiLo', TOracleOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TMySqlOIDGeneratorHiLo', TMySqlOIDGeneratorHiLo);
-  gOIDGeneratorFactory.RegisterClass('TSQLiteOIDGeneratorHiLo', TSQLiteOIDGeneratorHiLo);
   gOIDGeneratorFactory.RegisterClass('TPostgreSQLOIDGeneratorHiLo', TPostgreSQLOIDGeneratorHiLo);
+  { The last class registered is the default: SQLite, the embedded kind. }
+  gOIDGeneratorFactory.RegisterClass('TSQLiteOIDGeneratorHiLo', TSQLiteOIDGeneratorHiLo);
 end.

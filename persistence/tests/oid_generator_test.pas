@@ -136,7 +136,9 @@ const
       'Seq_make_date date,' + CRLF + Ints + Tail,
     'create table `Ids` (' + CRLF + 'Seq_code      varchar(30)   not null,' + CRLF +
       'Seq_make_date date,' + CRLF + Ints + Tail,
-    'create table "Ids"' + SqlServer);
+    'create table "Ids"' + SqlServer,
+    'create table "Ids" (' + CRLF + 'Seq_code      varchar(30)   not null,' + CRLF +
+      'Seq_make_date date,' + CRLF + Ints + Tail);
 var
   K: TDatabaseType;
   G: TMsSqlOIDGeneratorHiLo;
