@@ -30,7 +30,7 @@ const
   { The statement that asks a database for its current time, per kind. }
   ServerTimeSQL: array[TDatabaseType] of string = (
     'select now()', 'select getdate()', 'select sysdate from dual', 'select now()',
-    'select datetime(''now'',''localtime'')');
+    'select datetime(''now'',''localtime'')', 'select localtimestamp');
 
   DateDiffSeconds = 0;
   DateDiffMinutes = 1;

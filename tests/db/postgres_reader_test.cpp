@@ -136,9 +136,10 @@ TEST_F(PostgresReaderTest, EveryTypeGetsItsClassWithoutNarrowing) {
     auto reader = read("shop");
     const TTableProperty* all = reader->Tables().FindTable("alltypes");
     ASSERT_NE(all, nullptr);
+    // numeric(8,3) is exact with places a Currency holds: a currency member, not a float.
     const std::pair<const char*, const char*> expected[] = {
         {"int2", "TInt16F"},   {"int4", "TInt32F"},         {"int8", "TInt64F"},      {"float4", "TSingleF"},
-        {"float8", "TDoubleF"}, {"numeric", "TDoubleF"},    {"money", "TCurrencyF"},  {"bool", "TBoolF"},
+        {"float8", "TDoubleF"}, {"numeric", "TCurrencyF"},    {"money", "TCurrencyF"},  {"bool", "TBoolF"},
         {"bpchar", "TStringF"}, {"varchar", "TStringF"},    {"name", "TStringF"},     {"text", "TTextF"},
         {"bytea", "TBinaryF"},  {"date", "TDateF"},         {"time", "TTimeF"},       {"timetz", "TTimeF"},
         {"timestamp", "TDateTimeF"}, {"timestamptz", "TDateTimeF"}, {"interval", "TStringF"}, {"uuid", "TStringF"},
