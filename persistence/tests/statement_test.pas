@@ -625,7 +625,8 @@ const
     'Name like ''5!%!_![!!''''%'' escape ''!''',
     'Name like ''5!%!_[!!''''%'' escape ''!''',
     'Name like ''5!%!_[!!''''%'' escape ''!''',
-    'Name like ''5!%!_[!!''''%'' escape ''!''');
+    'Name like ''5!%!_[!!''''%'' escape ''!''',
+    '"Name" like ''5!%!_[!!''''%'' escape ''!''');
 var
   Kind: TDatabaseType;
   Item: TTestItem;
@@ -640,7 +641,8 @@ begin
       AssertEquals(DBTypeToStr(Kind), Expected[Kind], C.CurrentStepSQL);
       { A raw pattern stays the caller's. }
       C.AddMatch(Item.Name, '''A_B''');
-      AssertEquals(DBTypeToStr(Kind), 'Name like ''%A_B%''', C.CurrentStepSQL);
+      AssertEquals(DBTypeToStr(Kind), Copy(Expected[Kind], 1, Pos(' ', Expected[Kind])) + 'like ''%A_B%''',
+        C.CurrentStepSQL);
     finally
       C.Free;
       Item.Free;

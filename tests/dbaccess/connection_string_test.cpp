@@ -8,6 +8,7 @@ namespace {
 std::string fakeDriver(std::string_view hint) {
     if (hint == "FreeTDS") return "FreeTDS";
     if (hint == "MariaDB") return "MariaDB Unicode";
+    if (hint == "PostgreSQL Unicode") return "PostgreSQL Unicode";
     if (hint == "Oracle 19") return "Oracle 19 ODBC driver";
     return {};
 }

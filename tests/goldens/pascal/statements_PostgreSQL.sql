@@ -36,7 +36,7 @@ select "ID" as "ID"
      ,"Raw" as "Raw"
      ,"Photo" as "Photo"
 from "Item"
-where "Code" like 'A%'
+where "Code" like 'A%' escape '!'
 order by "Name" desc
 
 -- delete
@@ -81,7 +81,7 @@ select "ID" as "ID"
      ,"Raw" as "Raw"
      ,"Photo" as "Photo"
 from "Item"
-where "Code" like :Code
+where "Code" like :Code escape '!'
 order by "Name" desc
 
 -- delete with parameters
