@@ -166,6 +166,23 @@ TEST(OutputBinding, InputFormOfOneCheckedTableFillsBothEditorsSeveralAreWrittenO
     EXPECT_TRUE(fs::exists(w.source() / "untCustomer_Input.pas"));
 }
 
+TEST(OutputBinding, BrowseFormOfOneCheckedTableFillsBothEditorsSeveralAreWrittenOnRequest) {
+    DemoOutput w;
+    QTreeWidget* tree = w.window->objectPage()->objectList();
+    QAction* browse = w.window->action(Command::BtnOutputQueryFrm);
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked);  // Customer
+    browse->trigger();
+    OutputPanel* out = w.window->outputPanel();
+    EXPECT_TRUE(out->unitEditor()->text().startsWith("unit untCustomer_Browse;")) << out->unitEditor()->text().toStdString();
+    EXPECT_TRUE(out->formEditor()->text().contains("TfrmCustomer_Browse"));
+
+    tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    browse->trigger();
+    ASSERT_EQ(w.questions.size(), 1);
+    EXPECT_TRUE(fs::exists(w.source() / "untCategory_Browse.dfm"));
+    EXPECT_TRUE(fs::exists(w.source() / "untCustomer_Browse.pas"));
+}
+
 TEST(OutputBinding, ExtractionDialogWritesTheDefaultGroupsWithProgress) {
     DemoOutput w;
     bool shown = false;

@@ -7,12 +7,14 @@
 
 #include "base/text_case.h"
 #include "codegen/entities/entity_output.h"
+#include "codegen/forms/app_forms_output.h"
 #include "codegen/forms/form_schema_of.h"
 #include "codegen/forms/input_form_output.h"
 #include "codegen/writer/text_util.h"
 #include "project/app_generate_setup.h"
 #include "schema/table_property.h"
 #include "workbench/output/data_references.h"
+#include "workbench/output/output_kinds.h"
 #include "workbench/prompt.h"
 #include "workbench/workbench_controller.h"
 #include "workbench/workbench_view.h"
@@ -161,9 +163,17 @@ std::vector<TTableProperty*> OutputCommands::checkedTables() const {
     return tables;
 }
 
-bool OutputCommands::OutputInputForms() {
+bool OutputCommands::OutputInputForms() { return outputForms(false); }
+bool OutputCommands::OutputBrowseForms() { return outputForms(true); }
+
+bool OutputCommands::outputForms(bool browse) {
     TAppGenerateSetup* project = controller_.activeProject();
     if (!project || !controller_.reader()) return false;
+    if (browse && project->OnFrameClasses()) {
+        // The frame-classes variant of the browse unit is not written by this build.
+        prompt_.inform("本版本尚不能生成" + outputKindCaption(OutputKind::BrowseForms) + ".");
+        return false;
+    }
     const std::vector<TTableProperty*> tables = checkedTables();
     if (tables.empty()) {
         prompt_.inform("请选择要输出代码的表(视图).");
@@ -181,9 +191,10 @@ bool OutputCommands::OutputInputForms() {
         const TDatabaseType kind = controller_.schemaContext().dbType;
         if (tables.size() == 1) {
             Busy busy(controller_.view());
-            const GeneratedForm form =
-                generateInputForm(formSchemaOf(*controller_.reader(), controller_.schemaContext().propertyStore),
-                                  tables.front()->TableName(), formOptionsOf(*project, kind));
+            const FormSchema schema = formSchemaOf(*controller_.reader(), controller_.schemaContext().propertyStore);
+            const std::string& table = tables.front()->TableName();
+            const GeneratedForm form = browse ? generateBrowseForm(schema, table, formOptionsOf(*project, kind))
+                                              : generateInputForm(schema, table, formOptionsOf(*project, kind));
             lines = static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
             controller_.view().showUnitText(form.unitText);
             controller_.view().showFormText(form.formText);
@@ -193,7 +204,8 @@ bool OutputCommands::OutputInputForms() {
             if (prompt_.confirm(fmt::format("生成文件太多,无法显示在代码输出窗口,文件将存储到 {} 目录下,是否继续?", dir))) {
                 Busy busy(controller_.view());
                 TUnitArray units;
-                lines = OutputInputFormsOf(dir, tables, *project, units).lines;
+                lines = (browse ? OutputBrowseFormsOf(dir, tables, *project, units)
+                                : OutputInputFormsOf(dir, tables, *project, units)).lines;
                 generated = true;
             }
         }

@@ -48,8 +48,11 @@ public:
     // editors; several, once the user agrees, written into the source directory. False when
     // nothing was generated.
     bool OutputInputForms();
+    // btnOutputQueryFrm / actOutputQueryFrm: the same for the query-and-browse forms.
+    bool OutputBrowseForms();
 
 private:
+    bool outputForms(bool browse);
     bool writeUnit(bool fieldClasses);
     bool previewUnit(bool fieldClasses);
     // The tables whose nodes are checked, each with only its checked fields.

@@ -54,9 +54,9 @@ OutputBinding::OutputBinding(MainWindow& window, WorkbenchBinding& binding, Hook
     window_.setCommandHandler(Command::BtnOutputPersistClasses, [this] { previewUnit(false); });
     window_.setCommandHandler(Command::BtnOutputFieldClass, [this] { previewUnit(true); });
     for (Command c : {Command::OutputInputFrm, Command::BtnOutputInputFrm})
-        window_.setCommandHandler(c, [this] { inputForms(); });
+        window_.setCommandHandler(c, [this] { forms(false); });
     for (Command c : {Command::OutputQueryFrm, Command::BtnOutputQueryFrm})
-        window_.setCommandHandler(c, [this] { notGeneratedYet(OutputKind::BrowseForms); });
+        window_.setCommandHandler(c, [this] { forms(true); });
     window_.setCommandHandler(Command::ExtractFiles, [this] { extractFiles(); });
     binding_.controller().UpdateCommandStates();
 }
@@ -99,16 +99,12 @@ void OutputBinding::previewUnit(bool fieldClasses) {
     }
 }
 
-void OutputBinding::inputForms() {
+void OutputBinding::forms(bool browse) {
     takeTreeChecks();
-    if (commands_->OutputInputForms()) {
+    if (browse ? commands_->OutputBrowseForms() : commands_->OutputInputForms()) {
         window_.outputPanel()->show();
         window_.outputPanel()->raise();
     }
-}
-
-void OutputBinding::notGeneratedYet(OutputKind kind) {
-    prompt_->inform("本版本尚不能生成" + outputKindCaption(kind) + ".");
 }
 
 void OutputBinding::takeTreeChecks() {

@@ -38,12 +38,12 @@ public:
     void writeUnit(bool fieldClasses);
     void previewUnit(bool fieldClasses);
     void extractFiles();
-    void inputForms();
+    // The data-entry (false) or query-and-browse (true) forms of the checked tables.
+    void forms(bool browse);
 
 private:
     class HookPrompt;
 
-    void notGeneratedYet(OutputKind kind);
     // The check states live in the tree; the model takes them before a preview reads them.
     void takeTreeChecks();
 
