@@ -17,12 +17,6 @@ namespace wf {
 
 namespace {
 
-std::string joinLines(const TStrings& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
-
 FormContext contextOf(const FormOptions& options) {
     FormContext context;
     context.skin = options.skin;

@@ -7,6 +7,7 @@
 #include "base/gb2312.h"
 #include "base/text_case.h"
 #include "codegen/forms/dfm_reader.h"
+#include "codegen/writer/text_util.h"
 #include "resources/embedded_files.h"
 
 namespace wf {
@@ -40,29 +41,6 @@ std::size_t indentOf(const std::string& line) {
     std::size_t n = 0;
     while (n < line.size() && (line[n] == ' ' || line[n] == '\t')) ++n;
     return n;
-}
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(current);
-    return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    return text;
 }
 
 // ---- reading text into an instance ----

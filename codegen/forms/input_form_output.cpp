@@ -12,14 +12,6 @@
 
 namespace wf {
 
-namespace {
-std::string joinLines(const TStrings& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
-}  // namespace
-
 FormOptions formOptionsOf(const TAppGenerateSetup& project, TDatabaseType kind) {
     FormOptions o;
     o.skin = project.SkinType();

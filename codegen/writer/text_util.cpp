@@ -55,4 +55,10 @@ std::string replaceFirst(const std::string& text, const std::string& what, const
     return out;
 }
 
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 }  // namespace wf

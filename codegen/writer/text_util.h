@@ -18,6 +18,8 @@ int textWidth(std::string_view text);
 std::string padTo(const std::string& text, int width);
 // Splits text into lines at CR LF, LF or a bare CR; a final line break opens no extra line.
 std::vector<std::string> splitLines(std::string_view text);
+// The lines each followed by CR LF, as generated files store them.
+std::string joinLines(const std::vector<std::string>& lines);
 // Replaces the first occurrence of what by with.
 std::string replaceFirst(const std::string& text, const std::string& what, const std::string& with);
 
