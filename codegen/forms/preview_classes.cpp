@@ -109,6 +109,9 @@ constexpr ClassLook kClasses[] = {
     {"TsDirectoryEdit", L::Edit}, {"TsFilenameEdit", L::Edit}, {"TsFilterComboBox", L::ComboBox},
     {"TsFontComboBox", L::ComboBox}, {"TsFontListBox", L::ListBox}, {"TsLabelFX", L::Label},
     {"TsFrameBar", L::Panel}, {"TsTimePicker", L::DateEdit},
+    {"TATViewer", L::Image}, {"TDatePicker", L::DateEdit}, {"TDateTimeEditer", L::DateEdit},
+    {"TsDatePicker", L::DateEdit}, {"TsDateTimePicker", L::DateEdit}, {"TsToolBar", L::ToolBar},
+    {"TAlphaImageList", L::NonVisual},
     {"TForm", L::Form}, {"TFrame", L::Panel},
 };
 

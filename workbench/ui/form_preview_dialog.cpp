@@ -238,7 +238,7 @@ private:
         for (const DfmObject& sub : item.children) {
             const std::string caption = captionOf(sub);
             if (caption == "-") {
-                menu->addSeparator();
+                menu->addSeparator()->setObjectName(qs(sub.name));
             } else if (!sub.children.empty()) {
                 addMenuItem(sub, menu->addMenu(qs(caption)));
             } else {
@@ -502,6 +502,7 @@ private:
         }
         // A class the preview has no look for: a labelled outline where it sits.
         auto* placeholder = new QLabel(qs(o.className + "\n" + o.name), parent);
+        placeholder->setProperty("wfPlaceholder", true);
         placeholder->setAlignment(Qt::AlignCenter);
         placeholder->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed #c04040; color: #c04040; }"));
         place(placeholder, o, 100, 41);

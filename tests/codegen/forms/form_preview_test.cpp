@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "codegen/forms/control_kinds.h"
 #include "codegen/forms/dfm_reader.h"
 
 namespace wf {
@@ -51,6 +52,16 @@ TEST(SelectPreviewClass, ChoosesByUnitThenBaseThenFormHeading) {
         {{}, {}, "TForm"},
     };
     for (const Case& c : cases) EXPECT_EQ(SelectPreviewClass(c.form, c.unit, registry), c.expected);
+}
+
+TEST(PreviewClasses, EveryControlClassTheGeneratorsPlaceHasALook) {
+    for (int k = 0; k < kControlKindCount; ++k)
+        for (TSkinType skin : {TSkinType::stNone, TSkinType::stAlphaCtrl}) {
+            const std::string name = controlClassName(static_cast<ControlKind>(k), skin);
+            const std::optional<PreviewLook> look = previewLookOf(name);
+            EXPECT_TRUE(look && *look != PreviewLook::Placeholder) << name;
+        }
+    for (const char* toolBar : {"TToolBar", "TsToolBar"}) EXPECT_EQ(previewLookOf(toolBar), PreviewLook::ToolBar);
 }
 
 TEST(CreateFormFromText, RemovesEventsAndUnsafeSwitchesBeforeReading) {
