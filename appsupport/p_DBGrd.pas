@@ -62,7 +62,9 @@ type
     FReport: TQuickRep;
     FOnSuppressedPrint: TQRLabelOnPrintEvent;
     FSuppressed: TSuppressedFields;
+  protected
     function Band(ABand: TReportBand): TQRBand;
+    property Report: TQuickRep read FReport;
   public
     constructor Create(AReport: TQuickRep; ASuppressed: TSuppressedFields;
       AOnSuppressedPrint: TQRLabelOnPrintEvent);

@@ -12,6 +12,7 @@ uses
   settings_test in 'settings_test.pas',
   input_base_test in 'input_base_test.pas',
   report_test in 'report_test.pas',
+  string_grid_report_test in 'string_grid_report_test.pas',
   export_test in 'export_test.pas',
   misc_test in 'misc_test.pas';
 

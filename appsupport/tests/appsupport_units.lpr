@@ -9,6 +9,7 @@ uses
   Interfaces, uCommon, uGuiIni, uLoginScramble, uStartupEntry, uFileStreamStore, uReportSetup,
   uRptLayout, uGridReportLayout, uBiff4Writer, GridUtils, uExportToExcel, untInProcess,
   untInputBase, untMDIChildBase, untBrowseInputBase, untAppBase, untPrintSetup, p_DBGrd,
+  p_StrGrd, uStrGridReport,
   untAdoConEd, untSelectDbTypeDlg, untCheckUpdate, uAutoCheckNewVersion, UpgradeWithDB, VariantUtils;
 
 begin

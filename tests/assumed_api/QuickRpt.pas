@@ -16,6 +16,8 @@ type
   TQRBandType = (rbTitle, rbPageHeader, rbDetail, rbPageFooter, rbSummary, rbGroupHeader,
     rbGroupFooter, rbSubDetail, rbColumnHeader, rbOverlay, rbChild);
 
+  TQROnNeedDataEvent = procedure(Sender: TObject; var MoreData: Boolean) of object;
+
   TQRPage = class(TPersistent)
   private
     FPaperSize: TQRPaperSize;
@@ -67,6 +69,7 @@ type
     FBands: TQRBands;
     FUnits: TQRUnit;
     FDataSet: TDataSet;
+    FOnNeedData: TQROnNeedDataEvent;
   public
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
@@ -76,6 +79,8 @@ type
     property Page: TQRPage read FPage;
     property Units: TQRUnit read FUnits write FUnits;
     property DataSet: TDataSet read FDataSet write FDataSet;
+    { Without a data set, asked before every detail band whether there is another row. }
+    property OnNeedData: TQROnNeedDataEvent read FOnNeedData write FOnNeedData;
     property Font;
   end;
 

@@ -82,6 +82,8 @@ TEST(SupportCatalogue, OurCompiledUnitsAreCarriedAsSources) {
     GetSupportFiles(units, sgCompiledUnits, nullptr);
     EXPECT_TRUE(listed(units, "uEncoders.pas"));
     EXPECT_FALSE(listed(units, "uEncoders.dcu"));
+    EXPECT_TRUE(listed(units, "p_StrGrd.pas"));  // the string-grid report, with its rows unit
+    EXPECT_TRUE(listed(units, "uStrGridReport.pas"));
     EXPECT_TRUE(listed(units, "QuickRpt.dcu"));  // a third-party unit stays listed as it was
     // A unit of ours that no entry names is carried too, under its own spelling.
     ASSERT_TRUE(fs::exists(test::sourceDir() / "persistence" / "uCipherSettings.pas"));
