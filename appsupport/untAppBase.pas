@@ -25,6 +25,13 @@ type
   private
     procedure ApplyStoredSkin;
     procedure SkinOff;
+  {$IFDEF FPC}
+  protected
+    { Main forms call these as Delphi's forms declare them; LCL forms have neither the method
+      nor the child typed as a TForm. }
+    procedure RecreateWnd;
+    function ActiveMDIChild: TForm;
+  {$ENDIF}
   end;
 
 { 0 switches the skin off, 1 to the number of stored skins picks that skin, anything else the
@@ -60,6 +67,24 @@ begin
     SkinOff;
   end;
 end;
+
+{$IFDEF FPC}
+{ Inside the form's methods Controls names its child list, not the unit. }
+procedure RecreateWindowOf(AControl: TWinControl);
+begin
+  Controls.RecreateWnd(AControl);
+end;
+
+procedure TfrmAppBase.RecreateWnd;
+begin
+  RecreateWindowOf(Self);
+end;
+
+function TfrmAppBase.ActiveMDIChild: TForm;
+begin
+  Result := TForm(TCustomForm(Self).ActiveMDIChild);
+end;
+{$ENDIF}
 
 procedure TfrmAppBase.SkinOff;
 begin

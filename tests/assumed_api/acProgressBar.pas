@@ -6,6 +6,12 @@ unit acProgressBar;
 
 interface
 
+uses
+  ComCtrls;
+
+type
+  TsProgressBar = class(TProgressBar);
+
 implementation
 
 end.

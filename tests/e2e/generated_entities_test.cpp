@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/generated_program.h"
+#include "tests/e2e/hostile_schema.h"
 
 namespace wf {
 namespace {
@@ -50,10 +51,7 @@ TEST(GeneratedEntities, DemoSchemaRunsOnSQLite) {
 TEST(GeneratedEntities, HostileNamesRunOnSQLite) {
     test::TempDir dir;
     const fs::path db = dir / "hostile.db";
-    test::execSql(db,
-         "CREATE TABLE \"Boss's\" (\"ID\" INT PRIMARY KEY, \"begin\" VARCHAR(20), \"it's\" VARCHAR(20) NOT NULL,"
-         " \"Unit Price\" DECIMAL(10,2) DEFAULT 0.5, \"TableName\" VARCHAR(20) DEFAULT 'x''y');"
-         "CREATE TABLE \"Order\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"begin\" VARCHAR(20), \"Group\" INT)");
+    test::execSql(db, test::kHostileRoundTripTables);
     test::addSQLiteProject(dir, db, "Hostile_DB", "Hostile");
     const fs::path exe = test::buildDriver(dir, "Hostile", "entity_roundtrip.lpr");
     ASSERT_TRUE(fs::exists(exe));
