@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +166,103 @@ TEST(FormPreviewDialog, ShowsComponentsAtTheirPlacesWithCaptionsPagesGridsAndMen
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().front()->text(), "文件(&F)");
     EXPECT_NE(dialog->findChild<QAction*>("mniExit"), nullptr);
+}
+
+// What the form designer draws differently from a plain widget: labels that size themselves,
+// fields that stay white on a coloured panel, glyphs, the blank row and indicator of a data grid,
+// an empty date edit, status bar panels, and SimSun's half-width Latin letters.
+TEST(FormPreviewDialog, LooksAsTheFormDesignerDrawsIt) {
+    const char* const form =
+        "object frmLook: TForm\n"
+        "  ClientWidth = 400\n"
+        "  ClientHeight = 300\n"
+        "  Font.Name = '宋体'\n"
+        "  Font.Height = -12\n"
+        "  object pnl: TPanel\n"
+        "    Width = 400\n"
+        "    Height = 100\n"
+        "    Color = clNavy\n"
+        "    object lblLeft: TLabel\n"
+        "      Left = 10\n"
+        "      Top = 10\n"
+        "      Width = 20\n"
+        "      Caption = 'CustomerName'\n"
+        "    end\n"
+        "    object lblRight: TLabel\n"
+        "      Left = 100\n"
+        "      Top = 30\n"
+        "      Width = 200\n"
+        "      Alignment = taRightJustify\n"
+        "      Caption = 'Name'\n"
+        "    end\n"
+        "    object lblFixed: TLabel\n"
+        "      Left = 10\n"
+        "      Top = 50\n"
+        "      Width = 20\n"
+        "      AutoSize = False\n"
+        "      Caption = 'CustomerName'\n"
+        "    end\n"
+        "    object edt: TEdit\n"
+        "      Left = 200\n"
+        "      Top = 60\n"
+        "    end\n"
+        "    object btnGlyph: TSpeedButton\n"
+        "      Left = 340\n"
+        "      Top = 60\n"
+        "      Glyph.Data = {\n"
+        // A 2 x 1 bitmap, 24 bits: a magenta pixel (transparent) and a black one.
+        "        3E000000424D3E00000000000000360000002800000002000000010000000100\n"
+        "        18000000000008000000000000000000000000000000000000FF00FF00000000\n"
+        "        0000}\n"
+        "    end\n"
+        "  end\n"
+        "  object grd: TDBGrid\n"
+        "    Top = 100\n"
+        "    Width = 300\n"
+        "    Height = 100\n"
+        "  end\n"
+        "  object edtDay: TRzDateTimeEdit\n"
+        "    Top = 210\n"
+        "  end\n"
+        "  object stat: TStatusBar\n"
+        "    Panels = <\n"
+        "      item\n"
+        "        Width = 120\n"
+        "      end>\n"
+        "  end\n"
+        "end\n";
+    std::unique_ptr<QDialog> dialog = buildFormPreview(readDfm(form), nullptr);
+    dialog->show();
+    auto* left = dialog->findChild<QLabel*>("lblLeft");
+    auto* right = dialog->findChild<QLabel*>("lblRight");
+    const int textWidth = left->fontMetrics().horizontalAdvance("CustomerName");
+    EXPECT_EQ(left->geometry().left(), 10);
+    EXPECT_EQ(left->width(), textWidth);
+    EXPECT_EQ(right->geometry().right(), 299) << "a right-justified label keeps its right edge";
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblFixed")->width(), 20);
+    if (QFontDatabase::hasFamily("WenQuanYi Micro Hei Mono") || QFontDatabase::hasFamily("SimSun"))
+        EXPECT_EQ(left->fontMetrics().horizontalAdvance("M"), left->fontMetrics().horizontalAdvance("i"))
+            << "SimSun's Latin letters are all as wide";
+
+    auto* edit = dialog->findChild<QLineEdit*>("edt");
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white)) << "the navy panel colours no field";
+    EXPECT_EQ(dialog->findChild<QWidget*>("pnl")->palette().color(QPalette::Window), QColor(0, 0, 0x80));
+
+    auto* glyph = dialog->findChild<QToolButton*>("btnGlyph");
+    ASSERT_FALSE(glyph->icon().isNull());
+    const QImage image = glyph->icon().pixmap(QSize(2, 1)).toImage();
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the bottom-left colour is transparent";
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::black));
+
+    auto* grid = dialog->findChild<QTableWidget*>("grd");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->columnCount(), 1);
+    EXPECT_TRUE(grid->horizontalHeaderItem(0)->text().isEmpty()) << "no column numbers";
+    EXPECT_EQ(grid->verticalHeader()->width(), 11);
+    EXPECT_EQ(dialog->findChild<QDateEdit*>("edtDay")->text().trimmed(), "");
+    const QList<QLabel*> panels = dialog->findChild<QStatusBar*>("stat")->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_EQ(panels.front()->width(), 120);
 }
 
 // A window with empty stores: the preview command needs only the editors and the data directory.

@@ -6,7 +6,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontDatabase>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +42,7 @@ namespace wf::ui {
 namespace {
 
 const char* const kAlignProperty = "wfAlign";
+
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -107,11 +115,23 @@ std::optional<QColor> colourOf(const DfmObject& o, const char* name) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// Chinese forms name SimSun by its Chinese name. Where it is missing, a CJK font whose Latin
+// letters are half width like SimSun's keeps texts as wide as the form was designed for.
+QString fontFamily(const QString& name) {
+    for (const char* simSun : {"宋体", "新宋体", "SimSun", "NSimSun"}) {
+        if (name.compare(QString::fromUtf8(simSun), Qt::CaseInsensitive) != 0) continue;
+        for (const QString& family : {name, QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                                      QStringLiteral("WenQuanYi Micro Hei Mono")})
+            if (QFontDatabase::hasFamily(family)) return family;
+    }
+    return name;
+}
+
 void applyFont(QWidget* w, const DfmObject& o) {
     QFont font = w->font();
     bool changed = false;
     if (std::string name = textOf(o, "Font.Name"); !name.empty()) {
-        font.setFamily(qs(name));
+        font.setFamily(fontFamily(qs(name)));
         changed = true;
     }
     if (const int height = intOf(o, "Font.Height", 0); height != 0) {
@@ -140,14 +160,52 @@ void applyFont(QWidget* w, const DfmObject& o) {
     }
 }
 
-void applyColour(QWidget* w, const DfmObject& o) {
+// Controls that take input paint their colour as the base of their field; containers and labels as
+// their background. Only those take it on to their children: an edit on a grey panel stays white,
+// as a control with ParentColor off does.
+bool isInputLook(PreviewLook look) {
+    switch (look) {
+    case PreviewLook::Edit: case PreviewLook::Memo: case PreviewLook::ComboBox: case PreviewLook::Grid:
+    case PreviewLook::ListBox: case PreviewLook::DateEdit: case PreviewLook::SpinEdit:
+    case PreviewLook::TreeView: case PreviewLook::ListView:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void applyColour(QWidget* w, const DfmObject& o, PreviewLook look) {
     if (std::optional<QColor> c = colourOf(o, "Color")) {
         QPalette p = w->palette();
-        p.setColor(QPalette::Window, *c);
-        p.setColor(QPalette::Base, *c);
+        p.setColor(isInputLook(look) ? QPalette::Base : QPalette::Window, *c);
         w->setPalette(p);
-        w->setAutoFillBackground(true);
+        if (!isInputLook(look)) w->setAutoFillBackground(true);
     }
+}
+
+// A button's glyph: the bitmap stream of Glyph.Data (its size, then a BMP file), the first of its
+// NumGlyphs images, transparent where it has the colour of its bottom-left pixel.
+QIcon glyphOf(const DfmObject& o) {
+    const DfmValue* data = valueOf(o, "Glyph.Data");
+    if (!data || data->kind != DfmValue::Binary) return {};
+    const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(data->text));
+    QImage image;
+    if (bytes.size() <= 4 || !image.loadFromData(bytes.mid(4), "BMP") || image.isNull()) return {};
+    const int count = std::max(1, intOf(o, "NumGlyphs", 1));
+    image = image.copy(0, 0, image.width() / count, image.height());
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
+    return QIcon(pixmap);
+}
+
+// A label that sizes itself takes the width of its text; a right-justified one keeps its right edge.
+void autoSizeLabel(QLabel* label, const DfmObject& o) {
+    if (!flagOf(o, "AutoSize", true) || flagOf(o, "WordWrap", false)) return;
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    QRect g = label->geometry();
+    if (sameText(textOf(o, "Alignment"), "taRightJustify")) g.setLeft(g.right() + 1 - width);
+    g.setWidth(width);
+    label->setGeometry(g);
 }
 
 Qt::Alignment alignmentOf(const DfmObject& o, Qt::Alignment fallback) {
@@ -205,6 +263,34 @@ protected:
     }
 };
 
+// A group box as the platform draws it: an etched frame whose top line runs through the middle of
+// the caption, which stands a little in from the left.
+class EtchedGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        if (title().isEmpty()) return;
+        const QRect caption(8, 0, metrics.horizontalAdvance(QString(title()).remove(QLatin1Char('&'))) + 4,
+                            metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
+    }
+};
+
+QGroupBox* newGroupBox(const std::string& caption, QWidget* parent) {
+    return new EtchedGroupBox(QString::fromStdString(caption), parent);
+}
+
 class Builder {
 public:
     Builder(QDialog* dialog, const DfmObject& form) : dialog_(dialog), form_(form), layout_(new AlignLayout(dialog)) {}
@@ -258,8 +344,9 @@ private:
         QWidget* w = create(o, look, parent);
         w->setObjectName(qs(o.name));
         if (look != PreviewLook::NonVisual) {
-            applyColour(w, o);
+            applyColour(w, o, look);
             applyFont(w, o);
+            if (look == PreviewLook::Label) autoSizeLabel(static_cast<QLabel*>(w), o);
             std::string align = textOf(o, "Align");
             if (align.empty() && look == PreviewLook::StatusBar) align = "alBottom";
             if (align.empty() && look == PreviewLook::ToolBar) align = "alTop";
@@ -282,7 +369,7 @@ private:
         for (const DfmObject& sheet : o.children) {
             auto* page = new QWidget;
             page->setObjectName(qs(sheet.name));
-            applyColour(page, sheet);
+            applyColour(page, sheet, PreviewLook::TabSheet);
             tabs->addTab(page, qs(textOf(sheet, "Caption")));
             buildChildren(sheet, page);
             if (sameText(sheet.name, textOf(o, "ActivePage"))) active = page;
@@ -307,12 +394,12 @@ private:
             return panel;
         }
         case PreviewLook::GroupBox: {
-            auto* box = new QGroupBox(qs(caption), parent);
+            auto* box = newGroupBox(caption, parent);
             place(box, o, 185, 105);
             return box;
         }
         case PreviewLook::RadioGroup: {
-            auto* box = new QGroupBox(qs(caption), parent);
+            auto* box = newGroupBox(caption, parent);
             auto* grid = new QGridLayout(box);
             const QStringList items = stringsOf(o, "Items.Strings");
             const int columns = std::max(1, intOf(o, "Columns", 1));
@@ -373,14 +460,20 @@ private:
         }
         case PreviewLook::Button: {
             QAbstractButton* button;
+            const QIcon glyph = glyphOf(o);
             if (sameText(o.className, "TSpeedButton") || sameText(o.className, "TsSpeedButton") ||
                 sameText(o.className, "TToolButton")) {
                 auto* tool = new QToolButton(parent);
                 tool->setText(qs(caption));
                 tool->setAutoRaise(flagOf(o, "Flat", false));
+                tool->setToolButtonStyle(caption.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
                 button = tool;
             } else {
                 button = new QPushButton(qs(caption), parent);
+            }
+            if (!glyph.isNull()) {
+                button->setIcon(glyph);
+                button->setIconSize(glyph.availableSizes().value(0, QSize(16, 16)));
             }
             place(button, o, 75, 25);
             return button;
@@ -397,6 +490,7 @@ private:
         }
         case PreviewLook::Grid: {
             auto* grid = new QTableWidget(parent);
+            const bool dataGrid = o.className.find("DB") != std::string::npos;
             const DfmValue* columns = valueOf(o, "Columns");
             if (columns && columns->kind == DfmValue::Collection) {
                 grid->setColumnCount(static_cast<int>(columns->collection.size()));
@@ -408,11 +502,43 @@ private:
                     grid->setHorizontalHeaderItem(i, new QTableWidgetItem(qs(title)));
                     grid->setColumnWidth(i, intOf(item, "Width", 64));
                 }
+            } else if (dataGrid) {
+                // A data grid without columns shows one empty column until its data set opens.
+                grid->setColumnCount(1);
+                grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+                grid->setColumnWidth(0, 64);
             } else {
-                grid->setColumnCount(std::max(1, intOf(o, "ColCount", 5)));
+                // A string grid: its fixed rows and columns are the headers, without numbers.
+                const int fixedRows = intOf(o, "FixedRows", 1), fixedCols = intOf(o, "FixedCols", 1);
+                grid->setColumnCount(std::max(0, intOf(o, "ColCount", 5) - fixedCols));
+                grid->setRowCount(std::max(0, intOf(o, "RowCount", 5) - fixedRows));
+                for (int i = 0; i < grid->columnCount(); ++i)
+                    grid->setHorizontalHeaderItem(i, new QTableWidgetItem(QString()));
+                for (int i = 0; i < grid->rowCount(); ++i) grid->setVerticalHeaderItem(i, new QTableWidgetItem(QString()));
+                grid->horizontalHeader()->setDefaultSectionSize(intOf(o, "DefaultColWidth", 64));
+                grid->horizontalHeader()->setVisible(fixedRows > 0);
+                grid->verticalHeader()->setVisible(fixedCols > 0);
             }
-            grid->setRowCount(0);
-            grid->verticalHeader()->setDefaultSectionSize(18);
+            grid->verticalHeader()->setDefaultSectionSize(intOf(o, "DefaultRowHeight", 18));
+            if (dataGrid) {
+                // One blank row below the titles, as a grid shows while its data set is closed.
+                // Titles and the indicator column are on unless the options leave them out; the
+                // indicator is narrow and blank.
+                grid->setRowCount(1);
+                grid->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
+                const DfmValue* options = valueOf(o, "Options");
+                const auto has = [options](const char* option) {
+                    if (!options || options->kind != DfmValue::Set) return true;
+                    return std::any_of(options->setItems.begin(), options->setItems.end(),
+                                       [option](const std::string& item) { return sameText(item, option); });
+                };
+                grid->horizontalHeader()->setVisible(has("dgTitles"));
+                grid->verticalHeader()->setVisible(has("dgIndicator"));
+                grid->verticalHeader()->setFixedWidth(11);
+                QPalette p = grid->verticalHeader()->palette();
+                p.setColor(QPalette::Window, p.color(QPalette::Base));
+                grid->verticalHeader()->setPalette(p);
+            }
             place(grid, o, 320, 120);
             return grid;
         }
@@ -426,6 +552,11 @@ private:
             auto* date = new QDateEdit(QDate::currentDate(), parent);
             date->setCalendarPopup(true);
             date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            if (o.className.find("Edit") != std::string::npos) {
+                // A date edit (unlike a picker) is empty until a date is typed or chosen.
+                date->setSpecialValueText(QStringLiteral(" "));
+                date->setDate(date->minimumDate());
+            }
             place(date, o, 186, 21);
             return date;
         }
@@ -461,6 +592,16 @@ private:
         case PreviewLook::StatusBar: {
             auto* bar = new QStatusBar(parent);
             bar->showMessage(qs(textOf(o, "SimpleText")));
+            // Its panels, sunken, at their widths.
+            if (const DfmValue* panels = valueOf(o, "Panels"); panels && panels->kind == DfmValue::Collection)
+                for (const DfmCollectionItem& item : panels->collection) {
+                    DfmObject panel;
+                    panel.properties = item.properties;
+                    auto* label = new QLabel(qs(textOf(panel, "Text")), bar);
+                    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                    label->setFixedWidth(intOf(panel, "Width", 50));
+                    bar->addWidget(label);
+                }
             place(bar, o, 200, 19);
             return bar;
         }
@@ -531,7 +672,7 @@ std::unique_ptr<QDialog> buildFormPreview(const DfmObject& form, QWidget* parent
     }
     auto* client = new QWidget(dialog.get());
     client->setObjectName(QStringLiteral("ClientArea"));
-    applyColour(client, form);
+    applyColour(client, form, PreviewLook::Form);
     if (!valueOf(form, "Color")) {
         QPalette p = client->palette();
         p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
