@@ -1,24 +1,23 @@
 #include "workbench/ui/form_preview_dialog.h"
 
+#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QFontDatabase>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyle>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
-#include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -42,7 +42,6 @@ namespace wf::ui {
 namespace {
 
 const char* const kAlignProperty = "wfAlign";
-
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
