@@ -210,6 +210,7 @@ type
   public
     constructor Create(AOwner: TComponent); override;
     function RefreshLastInsertID(Query: TCustomSQLQuery; Field: TField): Boolean; override;
+    procedure ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind); override;
   end;
 
 const
@@ -433,10 +434,15 @@ begin
   end;
 end;
 
-{ Inserts the appended row with its columns quoted as SQLite quotes names (SQLDB's own statement
-  breaks on a quote inside a column name) and with positional parameters; a row without any
-  assigned column takes the table's defaults. Changes and deletions stay SQLDB's. }
-procedure TLiteConnection.ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind);
+type
+  TNameQuote = function(const Name: string): string;
+
+{ Inserts the appended row of Query with each assigned column named as Quote writes it and with
+  positional parameters: SQLDB's own statement names its parameters after the columns and breaks on
+  a quote inside a column name. A row without any assigned column inserts DefaultRow (the table's
+  defaults, in the database's words). }
+procedure InsertAppendedRow(Conn: TSQLConnection; Query: TCustomSQLQuery; Quote: TNameQuote;
+  const DefaultRow: string);
 var
   Insert: TSQLQuery;
   Names, Values: string;
@@ -444,11 +450,6 @@ var
   F: TField;
   Used: TList;
 begin
-  if UpdateKind <> ukInsert then
-  begin
-    inherited ApplyRecUpdate(Query, UpdateKind);
-    Exit;
-  end;
   Names := '';
   Values := '';
   Used := TList.Create;
@@ -464,14 +465,14 @@ begin
         Names := Names + ',';
         Values := Values + ',';
       end;
-      Names := Names + LiteQuoted(F.FieldName);
+      Names := Names + Quote(F.FieldName);
       Values := Values + ':p' + IntToStr(Used.Count);
       Used.Add(F);
     end;
-    Insert.DataBase := Self;
+    Insert.DataBase := Conn;
     Insert.Transaction := Query.SQLTransaction;
     if Used.Count = 0 then
-      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' default values'
+      Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' ' + DefaultRow
     else
       Insert.SQL.Text := 'insert into ' + TQueryAccess(Query).TableName + ' (' + Names +
         ') values (' + Values + ')';
@@ -482,6 +483,16 @@ begin
     Insert.Free;
     Used.Free;
   end;
+end;
+
+{ Appended rows are inserted with their columns quoted as SQLite quotes names; changes and
+  deletions stay SQLDB's. }
+procedure TLiteConnection.ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind);
+begin
+  if UpdateKind = ukInsert then
+    InsertAppendedRow(Self, Query, LiteQuoted, 'default values')
+  else
+    inherited ApplyRecUpdate(Query, UpdateKind);
 end;
 
 procedure TLiteConnection.PrepareStatement(cursor: TSQLCursor; ATransaction: TSQLTransaction;
@@ -497,6 +508,24 @@ begin
   inherited Create(AOwner);
   { The statements SQLDB writes for posted rows quote names as MySQL does. }
   FieldNameQuoteChars := BackQuotes;
+end;
+
+{ A name in MySQL's back quotes, inner back quotes doubled; a name already quoted stays. }
+function MySqlQuoted(const Name: string): string;
+begin
+  if (Length(Name) >= 2) and (Name[1] = '`') and (Name[Length(Name)] = '`') then
+    Result := Name
+  else
+    Result := '`' + StringReplace(Name, '`', '``', [rfReplaceAll]) + '`';
+end;
+
+{ Appended rows as on SQLite, in MySQL's quotes. }
+procedure TMySqlOdbcConnection.ApplyRecUpdate(Query: TCustomSQLQuery; UpdateKind: TUpdateKind);
+begin
+  if UpdateKind = ukInsert then
+    InsertAppendedRow(Self, Query, MySqlQuoted, '() values ()')
+  else
+    inherited ApplyRecUpdate(Query, UpdateKind);
 end;
 
 procedure TMySqlOdbcConnection.DoInternalConnect;
@@ -614,7 +643,10 @@ begin
     end;
     if Database <> '' then
       Conn.Params.Add('DATABASE=' + Database);
+    { The server speaks GBK on this connection; SQLDB must take what it reads as GBK too, not
+      as the code page ODBC names by default, or Chinese text and names read back as '?'. }
     Conn.Params.Add('CHARSET=gbk');
+    Conn.CharSet := 'gbk';
   finally
     Pairs.Free;
   end;

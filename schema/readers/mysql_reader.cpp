@@ -194,7 +194,7 @@ void TMySqlDBObject::fillFields(TTableProperty& table, const TableFacts& facts) 
         field->Scale = ClampedTo<std::uint8_t>(col.scale);
         field->IsNullable = col.nullable;
         if (col.hasDefault) field->DefaultValue = CatalogDefaultValue(col.defaultValue, DataTypeIsNumeric(col.dataType));
-        field->Description = DoubledQuotes(col.comment);
+        field->Description = col.comment;
         field->SetBizName(field->Description);
         field->IsComputed = isGeneratedColumn(col.extra);
         field->SetIsAutoIncrement(lowerAscii(col.extra).find("auto_increment") != std::string::npos);

@@ -220,7 +220,7 @@ void TPostgreSQLDBObject::fillFields(TTableProperty& table, const TableFacts& fa
         // default is a value to show.
         if (col.hasDefault && !col.identity && !col.generated)
             field->DefaultValue = defaultLiteral(col.defaultValue, DataTypeIsNumeric(col.dataType));
-        field->Description = DoubledQuotes(col.comment);
+        field->Description = col.comment;
         field->SetBizName(field->Description);
         field->IsComputed = col.generated;
         field->SetIsAutoIncrement(col.identity);

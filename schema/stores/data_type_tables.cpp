@@ -53,6 +53,8 @@ constexpr TypeRow kOracleRows[] = {
     {"binary", "TBinaryF"},   {"LongBinary", "TBinaryF"},  {"varbinary", "TBinaryF"},
     {"bigbinary", "TBinaryF"}, {"blob", "TBlobF"}};
 
+// MySQL's tinyint is signed (-128..127) unless declared unsigned (0..255): a 16-bit member holds
+// either, a byte member would refuse the negative half.
 constexpr TypeRow kMySqlRows[] = {
     {"bigint", "TInt64F"},    {"blob", "TBlobF"},          {"char", "TStringF"},
     {"date", "TDateF"},       {"datetime", "TDateTimeF"},  {"decimal", "TDoubleF"},
@@ -60,7 +62,7 @@ constexpr TypeRow kMySqlRows[] = {
     {"int", "TInt32F"},       {"logngblob", "TBlobF"},     {"longtext", "TTextF"},
     {"mediumblob", "TBlobF"}, {"mediumint", "TInt32F"},    {"mediumtext", "TTextF"},
     {"set", "TStringF"},      {"smallint", "TInt16F"},     {"text", "TTextF"},
-    {"tinyblob", "TBlobF"},   {"tinyint", "TByteF"},       {"tinytext", "TTextF"},
+    {"tinyblob", "TBlobF"},   {"tinyint", "TInt16F"},      {"tinytext", "TTextF"},
     {"time", "TTimeF"},       {"timestamp", "TDateTimeF"}, {"varchar", "TStringF"},
     {"year", "TDateF"},       {"longblob", "TBlobF"}};
 

@@ -97,7 +97,7 @@ TEST_F(MySqlReaderTest, ReadsTablesViewsColumnsKeysAndComments) {
     const TFieldProperty* customerName = reader->FindField("Customer", "Customer_Name");
     ASSERT_NE(customerName, nullptr);
     EXPECT_EQ(customerName->PhysicalName(), "Customer Name");
-    EXPECT_EQ(customerName->Description, "客户''名称");
+    EXPECT_EQ(customerName->Description, "客户'名称");
     EXPECT_EQ(reader->FindField("Customer", "CustomerId")->BizName(), "CustomerId");
 
     // Defaults in literal form: strings quoted (inner quotes doubled), numbers bare, none empty.

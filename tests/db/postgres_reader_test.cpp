@@ -104,7 +104,7 @@ TEST_F(PostgresReaderTest, ReadsTablesViewsColumnsKeysAndComments) {
     const TFieldProperty* customerName = reader->FindField("Customer", "Customer_Name");
     ASSERT_NE(customerName, nullptr);
     EXPECT_EQ(customerName->PhysicalName(), "Customer Name");
-    EXPECT_EQ(customerName->Description, "客户''名称");
+    EXPECT_EQ(customerName->Description, "客户'名称");
     const std::pair<const char*, const char*> defaults[] = {
         {"Sex", "'M'"}, {"Remark", "'it''s'"}, {"Balance", "0.50"}, {"Vip", "false"}, {"Level", "-1"}, {"Born", ""}};
     for (const auto& [field, value] : defaults) EXPECT_EQ(reader->FindField("Customer", field)->DefaultValue, value) << field;

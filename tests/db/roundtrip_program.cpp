@@ -28,18 +28,20 @@ ShellRun cli(const TempDir& dir, const std::string& args) {
     return shell(dir, shellQuoted(WF_CLI_PATH) + " --data-dir " + shellQuoted((dir / "data").string()) + " " + args);
 }
 
-fs::path buildRoundTrip(const TempDir& dir, const std::string& project) {
+fs::path buildRoundTrip(const TempDir& dir, const std::string& project, const std::string& program,
+                        std::string* generated) {
     const ShellRun gen = cli(dir, "generate " + project + " --out " + shellQuoted((dir / "src").string()) +
                                       " --what entities");
     EXPECT_EQ(gen.status, 0) << gen.out;
+    if (generated) *generated = gen.out;
     const fs::path root = sourceDir();
     const fs::path pascal = root / "tests" / "e2e" / "pascal";
     fs::create_directories(dir / "units");
-    const fs::path exe = dir / "roundtrip";
+    const fs::path exe = dir / fs::path(program).stem();
     const ShellRun fpc = shell(dir, "fpc -Mdelphi -l- -vew" + fpcUnitDirArgs(generatedCodeUnitDirs()) + " -Fu" +
                                         shellQuoted((dir / "src").string()) + " -FU" +
                                         shellQuoted((dir / "units").string()) + " -o" + shellQuoted(exe.string()) +
-                                        " " + shellQuoted((pascal / "entity_roundtrip.lpr").string()));
+                                        " " + shellQuoted((pascal / program).string()));
     EXPECT_EQ(fpc.status, 0) << fpc.out;
     return gen.status == 0 && fpc.status == 0 ? exe : fs::path();
 }

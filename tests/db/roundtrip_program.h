@@ -21,9 +21,12 @@ std::string shellQuoted(const std::string& text);
 ShellRun shell(const TempDir& dir, const std::string& command);
 // wrenforge-cli with the data directory dir/data.
 ShellRun cli(const TempDir& dir, const std::string& args);
-// Generates the project's entity units into dir/src and compiles the round-trip program with them;
-// the program's path, or an empty path after a failure (reported through gtest).
-std::filesystem::path buildRoundTrip(const TempDir& dir, const std::string& project);
+// Generates the project's entity units into dir/src and compiles the round-trip program (or another
+// program of tests/e2e/pascal) with them; the program's path, or an empty path after a failure
+// (reported through gtest). generated receives what the command line printed.
+std::filesystem::path buildRoundTrip(const TempDir& dir, const std::string& project,
+                                     const std::string& program = "entity_roundtrip.lpr",
+                                     std::string* generated = nullptr);
 // The rows of a query, each as its columns joined by "|" (NULL as "null").
 std::vector<std::string> rows(db::Connection& conn, const std::string& sql);
 

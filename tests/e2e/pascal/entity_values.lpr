@@ -1,5 +1,5 @@
-{ Checks that a generated entity keeps every value exactly. Arguments: database file, table name,
-  and a file of columns (GB2312, one line each, fields separated by tabs):
+{ Checks that a generated entity keeps every value exactly. Arguments: an SQLite file or a
+  connection string (its kind recognised from it), table name, and a file of columns (GB2312, one line each, fields separated by tabs):
 
     column  kind  first-value  second-value
 
@@ -287,13 +287,16 @@ begin
 end;
 
 var
-  Cls: string;
+  Cls, ConnStr: string;
   A, B, D: TPersistentObject;
 begin
   if ParamCount < 3 then
     Fail('arguments', 'database table columns');
+  ConnStr := ParamStr(1);
+  if Pos('=', ConnStr) = 0 then
+    ConnStr := 'Provider=SQLite;Data Source=' + ConnStr;
   DBSetting.RemoveDBSetting(DefaultConnName);
-  DBSetting.AddDBSetting(DefaultConnName, 'Provider=SQLite;Data Source=' + ParamStr(1), SQLite);
+  DBSetting.AddDBSetting(DefaultConnName, ConnStr, GetDBTypeByConnStr(ConnStr));
   if not RegisterDBPool then
     Fail('RegisterDBPool', DefaultConnName);
   Cls := ClassOfTable(ParamStr(2));
