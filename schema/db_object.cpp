@@ -1,6 +1,7 @@
 #include "schema/db_object.h"
 
 #include "schema/stores/data_type_map.h"
+#include "schema/stores/shared_xml_file.h"
 #include "schema/schema_context.h"
 #include "base/text_case.h"
 
@@ -128,6 +129,7 @@ bool TDBObject::ChangeTableName(std::string_view newName, TTableProperty* table)
 }
 
 void TDBObject::LoadAllTables() {
+    const DiskCheckPass pass;  // the stores are asked about every field
     const int count = tables_.Count();
     for (int i = 0; i < count; ++i) {
         TTableProperty* table = tables_.Items(i);

@@ -6,6 +6,7 @@
 #include "codegen/writer/streamed_file.h"
 #include "codegen/writer/text_util.h"
 #include "project/app_generate_setup.h"
+#include "schema/stores/shared_xml_file.h"
 #include "schema/table_property.h"
 #include "base/windows_path.h"
 
@@ -50,7 +51,9 @@ EntityTable entityTableOf(const TTableProperty& t) {
 }
 
 std::vector<EntityTable> entityTablesOf(const std::vector<TTableProperty*>& tables) {
+    const DiskCheckPass pass;  // every field's base class asks the type map
     std::vector<EntityTable> out;
+    out.reserve(tables.size());
     for (const TTableProperty* t : tables) out.push_back(entityTableOf(*t));
     return out;
 }

@@ -1,5 +1,6 @@
 #include "schema/stores/shared_xml_file.h"
 
+#include <atomic>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -20,7 +21,21 @@ std::string registryKey(const fs::path& file) {
     return (ec ? fs::absolute(file) : absolute).lexically_normal().string();
 }
 
+std::atomic<std::uint64_t> lastPass{0};
+thread_local int passDepth = 0;
+thread_local std::uint64_t openPass = 0;
+
 }  // namespace
+
+DiskCheckPass::DiskCheckPass() {
+    if (passDepth++ == 0) openPass = ++lastPass;
+}
+
+DiskCheckPass::~DiskCheckPass() {
+    if (--passDepth == 0) openPass = 0;
+}
+
+std::uint64_t DiskCheckPass::current() { return openPass; }
 
 std::shared_ptr<SharedXmlFile> SharedXmlFile::open(const fs::path& file) {
     static std::mutex mutex;
@@ -73,6 +88,10 @@ void SharedXmlFile::write() {
 
 bool SharedXmlFile::refreshIfChangedOnDisk() {
     if (batchDepth_ > 0 || dirty_) return false;  // our own pending changes win
+    if (const std::uint64_t pass = DiskCheckPass::current(); pass != 0) {
+        if (checkedInPass_ == pass) return false;
+        checkedInPass_ = pass;
+    }
     if (stampOf(path_) == stamp_) return false;
     doc_ = xml::Document();
     load_ = doc_.loadFile(path_);

@@ -32,7 +32,8 @@ public:
     bool inBatch() const { return batchDepth_ > 0; }
 
     // Reloads the document when the file on disk changed since it was last read or written by
-    // this process (another program edited it). True when it reloaded.
+    // this process (another program edited it). True when it reloaded. Inside a DiskCheckPass the
+    // disk is looked at once per pass.
     bool refreshIfChangedOnDisk();
 
     // Number of times the file was written by this process (diagnostics and tests).
@@ -51,6 +52,7 @@ private:
     xml::Document::LoadResult load_;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    std::uint64_t checkedInPass_ = 0;
     std::uint64_t writes_ = 0;
     std::uint64_t generation_ = 0;
     struct Stamp {
@@ -60,6 +62,19 @@ private:
     };
     static Stamp stampOf(const std::filesystem::path& file);
     Stamp stamp_;
+};
+
+// While a pass lives on this thread, each store file looks at the disk at most once. Reading or
+// generating thousands of fields asks the same file the same question for each of them; an edit
+// made by another program during the pass is seen by the next one.
+class DiskCheckPass {
+public:
+    DiskCheckPass();
+    ~DiskCheckPass();
+    DiskCheckPass(const DiskCheckPass&) = delete;
+    DiskCheckPass& operator=(const DiskCheckPass&) = delete;
+    // The outermost pass open on this thread, or 0.
+    static std::uint64_t current();
 };
 
 // RAII batch over a shared file: changes inside write the file once, when the scope ends.

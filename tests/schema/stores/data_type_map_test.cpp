@@ -4,6 +4,7 @@
 #include "schema/stores/control_map.h"
 #include "schema/stores/data_type_map.h"
 #include "schema/stores/data_type_tables.h"
+#include "schema/stores/shared_xml_file.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -142,10 +143,14 @@ TEST(DataTypeMap, FollowsAnEditOfTheFileOnDisk) {
     test::TempDir dir;
     const auto file = dir / "DataTypeMapClasses.xml";
     TDataTypeMap map(TDatabaseType::MySql, file);
-    EXPECT_EQ(map.DataTypeToMetaField("year"), "TDateF");
-    writeGbText(file,
-                "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<DBTypes>\n  <MySql>\n"
-                "    <MySql year=\"TInt16F\"/>\n  </MySql>\n</DBTypes>\n");
+    {
+        // A pass over many fields looks at the disk once; the edit made during it counts afterwards.
+        const DiskCheckPass pass;
+        EXPECT_EQ(map.DataTypeToMetaField("year"), "TDateF");
+        writeGbText(file,
+                    "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<DBTypes>\n  <MySql>\n"
+                    "    <MySql year=\"TInt16F\"/>\n  </MySql>\n</DBTypes>\n");
+    }
     EXPECT_EQ(map.DataTypeToMetaField("YEAR"), "TInt16F");
 }
 
