@@ -81,6 +81,13 @@ std::optional<long long> parseInteger(std::string_view text) {
     return value;
 }
 
+bool boolValue(std::string_view value, bool fallback) {
+    if (sameName(value, "true")) return true;
+    if (sameName(value, "false")) return false;
+    if (auto number = parseInteger(value)) return *number != 0;
+    return fallback;
+}
+
 bool isTextNode(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
 bool hasElementChildren(const pugi::xml_node& node) {
@@ -206,18 +213,45 @@ std::string Element::attribute(std::string_view name, std::string_view fallback)
 
 bool Element::attributeBool(std::string_view name, bool fallback) const {
     pugi::xml_attribute a = findAttribute(pugi::xml_node(node_), name);
-    if (!a) return fallback;
-    const std::string_view value = a.value();
-    if (sameName(value, "true")) return true;
-    if (sameName(value, "false")) return false;
-    if (auto number = parseInteger(value)) return *number != 0;
-    return fallback;
+    return a ? boolValue(a.value(), fallback) : fallback;
 }
 
 long long Element::attributeInt(std::string_view name, long long fallback) const {
     pugi::xml_attribute a = findAttribute(pugi::xml_node(node_), name);
-    if (!a) return fallback;
-    return parseInteger(a.value()).value_or(fallback);
+    return a ? parseInteger(a.value()).value_or(fallback) : fallback;
+}
+
+Element::Values Element::attributeValues(std::initializer_list<std::string_view> names) const {
+    Values found;
+    found.values_.assign(names.size(), nullptr);
+    size_t missing = names.size();
+    for (pugi::xml_attribute a : pugi::xml_node(node_).attributes()) {
+        size_t i = 0;
+        for (std::string_view name : names) {
+            if (!found.values_[i] && !cannotBe(a.name(), name) && storedNameIs(a.name(), name)) {
+                found.values_[i] = a.value();
+                --missing;
+            }
+            ++i;
+        }
+        if (missing == 0) break;
+    }
+    return found;
+}
+
+std::string_view Element::Values::text(size_t i, std::string_view fallback) const {
+    const char* value = values_.at(i);
+    return value ? std::string_view(value) : fallback;
+}
+
+bool Element::Values::boolean(size_t i, bool fallback) const {
+    const char* value = values_.at(i);
+    return value ? boolValue(value, fallback) : fallback;
+}
+
+long long Element::Values::integer(size_t i, long long fallback) const {
+    const char* value = values_.at(i);
+    return value ? parseInteger(value).value_or(fallback) : fallback;
 }
 
 void Element::setAttribute(std::string_view name, std::string_view value) {

@@ -8,6 +8,7 @@
 // so any data-source, table or enumeration name round-trips; ordinary names are written unchanged.
 // Attribute names are treated the same way.
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,10 @@ public:
     void setAttributeInt(std::string_view name, long long value);
     bool removeAttribute(std::string_view name);
     std::vector<std::pair<std::string, std::string>> attributes() const;  // in document order
+    // Several attributes found in one walk over the element's attributes: for each name, what
+    // attribute() would find. Reading a record this way costs one walk instead of one per name.
+    class Values;
+    Values attributeValues(std::initializer_list<std::string_view> names) const;
 
     std::string text() const;
     void setText(std::string_view text);
@@ -73,6 +78,20 @@ private:
     friend class Document;
     explicit Element(pugi::xml_node_struct* node) : node_(node) {}
     pugi::xml_node_struct* node_ = nullptr;
+};
+
+// The values found by Element::attributeValues, by the position of their name. They point into
+// the document and stay valid until it changes.
+class Element::Values {
+public:
+    bool has(size_t i) const { return values_.at(i) != nullptr; }
+    std::string_view text(size_t i, std::string_view fallback = {}) const;
+    bool boolean(size_t i, bool fallback) const;      // as attributeBool
+    long long integer(size_t i, long long fallback) const;  // as attributeInt
+
+private:
+    friend class Element;
+    std::vector<const char*> values_;
 };
 
 class Document {

@@ -39,24 +39,29 @@ bool TPropertyPersist::LoadFieldClassRec(TFieldProperty& field, std::string_view
                                          std::string_view fieldName) {
     const xml::Element e = doc_->fieldEntry(dbName_, tableName, fieldEntryName(tableName, fieldName), false);
     if (!e) return false;
-    field.SetFieldClassName(e.attribute("FieldClassName"));
-    field.SetBaseClassName(e.attribute("BaseClassName"));
+    enum { FieldClass, BaseClass, RefTable, RefField, RefValField, Description, BizName, AutoCode, EnumKeys,
+           EnumValues, EnumKind, DefaultValue, MinValue, MaxValue, LazyLoad, AutoInc, Guid };
+    const xml::Element::Values v = e.attributeValues(
+        {"FieldClassName", "BaseClassName", "ReferenceTableName", "ReferenceFieldName", "ReferenceValFieldName",
+         "Description", "BizName", "AutoCode", "EnumKeys", "EnumValues", "EnumKind", "DefaultValue", "MinValue",
+         "MaxValue", "LazyLoad", "AutoInc", "GUID"});
+    field.SetFieldClassName(v.text(FieldClass));
+    field.SetBaseClassName(v.text(BaseClass));
     // Resolves only when the referenced table's fields are already loaded.
-    field.SetReferenceTable(e.attribute("ReferenceTableName"), e.attribute("ReferenceFieldName"),
-                            e.attribute("ReferenceValFieldName"));
-    field.Description = e.attribute("Description");
-    field.SetBizName(e.attribute("BizName"));
-    field.AutoCode = e.attributeBool("AutoCode", true);
-    field.EnumKeys = e.attribute("EnumKeys");
-    field.EnumValues = e.attribute("EnumValues");
-    field.SetEnumKind(enumKindOf(e.attributeInt("EnumKind", 0)));
-    field.DefaultValue = e.attribute("DefaultValue");
-    field.MinValue = e.attribute("MinValue");
-    field.MaxValue = e.attribute("MaxValue");
-    field.IsLazyLoad = e.attributeBool("LazyLoad", sameText(field.BaseClassName(), "TBlobF"));
+    field.SetReferenceTable(v.text(RefTable), v.text(RefField), v.text(RefValField));
+    field.Description = v.text(Description);
+    field.SetBizName(v.text(BizName));
+    field.AutoCode = v.boolean(AutoCode, true);
+    field.EnumKeys = v.text(EnumKeys);
+    field.EnumValues = v.text(EnumValues);
+    field.SetEnumKind(enumKindOf(v.integer(EnumKind, 0)));
+    field.DefaultValue = v.text(DefaultValue);
+    field.MinValue = v.text(MinValue);
+    field.MaxValue = v.text(MaxValue);
+    field.IsLazyLoad = v.boolean(LazyLoad, sameText(field.BaseClassName(), "TBlobF"));
     // A stored "false" never clears what the database reported.
-    if (!field.IsAutoIncrement()) field.SetIsAutoIncrement(e.attributeBool("AutoInc", false));
-    if (!field.IsGuid()) field.SetIsGuid(e.attributeBool("GUID", false));
+    if (!field.IsAutoIncrement()) field.SetIsAutoIncrement(v.boolean(AutoInc, false));
+    if (!field.IsGuid()) field.SetIsGuid(v.boolean(Guid, false));
     return true;
 }
 

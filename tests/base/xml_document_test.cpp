@@ -166,6 +166,23 @@ TEST(XmlElement, TypedAttributeReadsFallBackWhenNotConvertible) {
     EXPECT_EQ(e.attribute("Missing", "dflt"), "dflt");
 }
 
+// Reading a record in one walk finds what single lookups find: the first of two names that
+// differ in case, escaped names decoded, conversions with their fallbacks.
+TEST(XmlElement, AttributeValuesInOneWalkMatchSingleLookups) {
+    Document doc;
+    doc.loadBytes("<E b=\"TRUE\" A=\"x\" a=\"y\" _x0031_st=\"7\" n=\"abc\"/>");
+    const Element e = doc.root();
+    const Element::Values v = e.attributeValues({"a", "B", "1st", "N", "missing"});
+    EXPECT_EQ(v.text(0), e.attribute("a"));
+    EXPECT_EQ(v.text(0), "x");
+    EXPECT_TRUE(v.boolean(1, false));
+    EXPECT_EQ(v.integer(2, 0), 7);
+    EXPECT_EQ(v.integer(3, -1), -1);  // not a number
+    EXPECT_FALSE(v.has(4));
+    EXPECT_EQ(v.text(4, "dflt"), "dflt");
+    EXPECT_TRUE(v.boolean(4, true));
+}
+
 TEST(XmlElement, SetAttributeKeepsPlaceAndAppendsNew) {
     Document doc;
     Element e = doc.resetRoot("E");
