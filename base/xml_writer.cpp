@@ -3,7 +3,10 @@
 // GB2312 cannot hold.
 #include <pugixml.hpp>
 
+#include <functional>
+
 #include "base/file_io.h"
+#include "base/file_safety.h"
 #include "base/gb2312.h"
 #include "base/utf8.h"
 #include "base/xml_document.h"
@@ -39,11 +42,14 @@ void appendGb(std::string& out, std::string_view utf8) {
     }
 }
 
-// Where the writer puts text: UTF-8, converted once when the document is done, or GB2312 piece
-// by piece, which only a document holding a character GB2312 cannot hold needs.
+// Where the writer puts text: UTF-8, converted once a piece is done, or GB2312 piece by piece,
+// which only a document holding a character GB2312 cannot hold needs.
 struct Output {
     std::string& out;
     bool perPiece;
+    // Called after each element with the text so far; may take it away (a whole element has been
+    // written, so no character is split).
+    std::function<void(std::string&)> elementDone = [](std::string&) {};
 
     void raw(std::string_view ascii) { out += ascii; }
     void text(std::string_view utf8) {
@@ -51,26 +57,30 @@ struct Output {
         else out += utf8;
     }
     // Escapes the predefined entities and control characters (which a reader would otherwise
-    // normalise away).
+    // normalise away); runs that need nothing are copied whole.
     void escaped(std::string_view utf8) {
         std::string piece;
         std::string& to = perPiece ? piece : out;
-        for (char ch : utf8) {
-            const auto c = static_cast<unsigned char>(ch);
+        size_t run = 0;
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            if (!needsEscape(c)) continue;
+            to.append(utf8, run, i - run);
+            run = i + 1;
             switch (c) {
                 case '&': to += "&amp;"; break;
                 case '<': to += "&lt;"; break;
                 case '>': to += "&gt;"; break;
                 case '\'': to += "&apos;"; break;
                 case '"': to += "&quot;"; break;
-                default:
-                    if (c < 0x20 || c == 0x7F)
-                        appendReference(to, c);
-                    else
-                        to += ch;
+                default: appendReference(to, c);
             }
         }
+        to.append(utf8, run, utf8.size() - run);
         if (perPiece) appendGb(out, piece);
+    }
+    static bool needsEscape(unsigned char c) {
+        return c < 0x20 || c == 0x7F || c == '&' || c == '<' || c == '>' || c == '\'' || c == '"';
     }
 };
 
@@ -95,6 +105,7 @@ void writeElement(Output& out, const pugi::xml_node& node, int depth) {
     if (!hasChildren && text.empty()) {
         out.raw("/>");
         out.raw(kLineEnd);
+        out.elementDone(out.out);
         return;
     }
     out.raw(">");
@@ -115,14 +126,20 @@ void writeElement(Output& out, const pugi::xml_node& node, int depth) {
     out.text(node.name());
     out.raw(">");
     out.raw(kLineEnd);
+    out.elementDone(out.out);
+}
+
+void writeDocument(Output& out, const pugi::xml_document& doc) {
+    out.raw(kDeclaration);
+    out.raw(kLineEnd);
+    for (pugi::xml_node n : doc.children())
+        if (n.type() == pugi::node_element) writeElement(out, n, 0);
 }
 
 std::string documentText(const pugi::xml_document& doc, bool perPiece) {
-    std::string text(kDeclaration);
-    text += kLineEnd;
+    std::string text;
     Output out{text, perPiece};
-    for (pugi::xml_node n : doc.children())
-        if (n.type() == pugi::node_element) writeElement(out, n, 0);
+    writeDocument(out, doc);
     return text;
 }
 
@@ -138,6 +155,29 @@ std::string Document::toBytes() const {
     }
 }
 
-void Document::saveFile(const std::filesystem::path& file) const { writeFileAtomic(file, toBytes()); }
+// The bytes of toBytes(), converted and written a piece at a time: a large store is never held
+// whole as text or as bytes. Nothing replaces the file until the last piece is written.
+void Document::saveFile(const std::filesystem::path& file) const {
+    constexpr std::size_t kPiece = 256 * 1024;
+    try {
+        AtomicFileWriter writer(file);
+        std::string piece;
+        piece.reserve(kPiece + 4096);
+        std::size_t offset = 0;
+        const auto flush = [&](std::string& text) {
+            writer.write(utf8ToGb(text, offset));
+            offset += text.size();
+            text.clear();
+        };
+        Output out{piece, false, [&](std::string& text) {
+                       if (text.size() >= kPiece) flush(text);
+                   }};
+        writeDocument(out, *doc_);
+        flush(piece);
+        writer.commit();
+    } catch (const EncodingError&) {
+        writeFileAtomic(file, documentText(*doc_, true));
+    }
+}
 
 }  // namespace wf::xml
