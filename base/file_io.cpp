@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/durable_batch.h"
 #include "base/file_safety.h"
 #include "base/gb2312.h"
 
@@ -128,6 +129,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
 
 void AtomicFileWriter::finish() {
     if (fd_ < 0) return;
+    if (DurableBatch::active()) return;  // flushed with the batch's other files when it commits
     if (::fsync(fd_) != 0) fail("cannot write file ", errno);
     const int fd = fd_;
     fd_ = -1;
@@ -135,6 +137,11 @@ void AtomicFileWriter::finish() {
 }
 
 void AtomicFileWriter::commit() {
+    if (DurableBatch::adopt(fd_, temp_, target_, file_)) {
+        fd_ = -1;
+        temp_.clear();
+        return;
+    }
     finish();
     if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace file ", errno);
     temp_.clear();

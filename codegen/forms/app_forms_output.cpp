@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "base/durable_batch.h"
 #include "base/text_case.h"
 #include "codegen/forms/browse_form_generator.h"
 #include "codegen/forms/form_names.h"
 #include "codegen/forms/form_schema_of.h"
 #include "codegen/forms/login_form_generator.h"
 #include "codegen/forms/main_form_generator.h"
+#include "codegen/writer/line_count.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/text_util.h"
 #include "schema/db_object.h"
@@ -29,7 +31,7 @@ OutputStats writeForm(const std::string& dir, const std::string& unitFile, const
     writeGeneratedText(dir, unitFile + ".pas", form.unitText, autoRename);
     writeGeneratedText(dir, unitFile + ".dfm", form.formText, autoRename);
     OutputStats stats;
-    stats.lines = static_cast<int>(splitLines(form.unitText).size());
+    stats.lines = countLines(form.unitText);
     return stats;
 }
 
@@ -85,14 +87,16 @@ OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTable
     const FormSchema schema = chosenSchemaOf(tables);
     OutputStats stats;
     const FormNames names(schema, options.entity);
+    DurableBatch durable;  // thousands of small files: flushed to the disk together
     for (const FormTable& table : schema.Tables) {
         if (!table.AutoBrowseFrm) continue;
         const GeneratedForm form = generateBrowseForm(schema, table.TableName, options, names);
         writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
         writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
         units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
-        stats.lines += static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
+        stats.lines += countLines(form.unitText) + countLines(form.formText);
     }
+    durable.commit();
     return stats;
 }
 
@@ -111,6 +115,7 @@ GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchem
     generator.AddUses("uCommon", usImplementation);
     generator.AddUses(options.entity.PersistUnitName, usImplementation);
     const FormNames names(schema, options.entity);
+    DurableBatch durable;  // thousands of small files: flushed to the disk together
     for (const FormTable& table : schema.Tables) {
         if (!table.AutoInputFrm && !table.AutoBrowseFrm) continue;
         MainMenuTable entry;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/durable_batch.h"
 #include "codegen/entities/entity_output.h"
 #include "codegen/forms/form_schema_of.h"
 #include "codegen/forms/input_form_generator.h"
+#include "codegen/writer/line_count.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/text_util.h"
 #include "schema/db_object.h"
@@ -44,14 +46,16 @@ FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schem
     if (schema.Tables.empty()) throw GenerationError("没有要输出的项目。");
     FormFilesOutput out;
     const FormNames names(schema, options.entity);
+    DurableBatch durable;  // thousands of small files: flushed to the disk together
     for (const auto& table : schema.Tables) {
         if (!table.AutoInputFrm) continue;
         const GeneratedForm form = generateInputForm(schema, table.TableName, options, names);
         out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
         out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
         out.units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
-        out.stats.lines += static_cast<int>(splitLines(form.unitText).size() + splitLines(form.formText).size());
+        out.stats.lines += countLines(form.unitText) + countLines(form.formText);
     }
+    durable.commit();
     return out;
 }
 

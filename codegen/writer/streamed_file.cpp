@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "base/file_safety.h"
 #include "base/gb2312.h"
+#include "codegen/writer/line_count.h"
 #include "codegen/writer/output_files.h"
 
 namespace wf {
@@ -15,25 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kPieceSize = 1 << 20;
-
-// Counts lines as splitLines does: CR LF, a lone CR and a lone LF each end one, and a last line
-// without an end counts too.
-class LineCounter {
-public:
-    void add(std::string_view text) {
-        for (char c : text) {
-            if (c == '\r') ++ends_;
-            else if (c == '\n' && !afterCr_) ++ends_;
-            afterCr_ = c == '\r';
-        }
-        if (!text.empty()) openLine_ = text.back() != '\r' && text.back() != '\n';
-    }
-    int lines() const { return static_cast<int>(ends_ + (openLine_ ? 1 : 0)); }
-
-private:
-    long long ends_ = 0;
-    bool afterCr_ = false, openLine_ = false;
-};
 
 bool sameBytes(const fs::path& a, const fs::path& b, std::uintmax_t size) {
     std::error_code ec;

@@ -10,6 +10,7 @@
 
 #include "base/cipher_settings.h"
 #include "base/data_dir_lock.h"
+#include "base/durable_batch.h"
 #include "base/file_io.h"
 #include "base/file_safety.h"
 #include "base/gb2312.h"
@@ -49,6 +50,44 @@ TEST(StoreFiles, SaveKeepsModeWritesThroughLinksAndCreatesSecretsPrivate) {
     EXPECT_TRUE(fs::is_symlink(dir / "link.xml"));
     EXPECT_EQ(test::readBytes(dir / "real/target.xml"), "after");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
+size_t entriesIn(const fs::path& dir) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// Files written in a batch keep their old bytes (or stay absent) until it commits, then all hold
+// their new bytes, also beyond the descriptors a batch keeps open; no temporary is left.
+TEST(DurableBatchTest, FilesTakeTheirNamesWhenTheBatchCommits) {
+    test::TempDir dir;
+    test::writeBytes(dir / "old.txt", "before");
+    {
+        DurableBatch batch;
+        writeFileAtomic(dir / "old.txt", "after");
+        EXPECT_EQ(test::readBytes(dir / "old.txt"), "before");
+        for (int i = 0; i < 300; ++i) writeFileAtomic(dir / ("f" + std::to_string(i)), std::to_string(i));
+        EXPECT_FALSE(fs::exists(dir / "f299"));
+        batch.commit();
+    }
+    EXPECT_EQ(test::readBytes(dir / "old.txt"), "after");
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(test::readBytes(dir / ("f" + std::to_string(i))), std::to_string(i));
+    EXPECT_EQ(entriesIn(dir.path()), 301u);
+}
+
+// A file that cannot take its name fails the commit: the files before it have theirs, the ones
+// after it never appear and their temporaries are gone.
+TEST(DurableBatchTest, AFailedRenameReportsAndLeavesNoTemporaries) {
+    test::TempDir dir;
+    fs::create_directories(dir / "busy" / "inside");
+    DurableBatch batch;
+    writeFileAtomic(dir / "a.txt", "a");
+    writeFileAtomic(dir / "busy", "not a folder");
+    writeFileAtomic(dir / "c.txt", "c");
+    EXPECT_THROW(batch.commit(), FileError);
+    EXPECT_EQ(test::readBytes(dir / "a.txt"), "a");
+    EXPECT_TRUE(fs::is_directory(dir / "busy"));
+    EXPECT_FALSE(fs::exists(dir / "c.txt"));
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
 TEST(StoreFiles, StaleTemporariesOfKilledWritersAreRemoved) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/durable_batch.h"
 #include "base/windows_path.h"
 #include "codegen/entities/entity_output.h"
 #include "codegen/project/project_output.h"
@@ -191,7 +192,9 @@ OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& s
         {
             GeneratedFileRecorder recorder;
             try {
+                DurableBatch durable;  // the step's files reach the disk together
                 run.step(kind, files);
+                durable.commit();
             } catch (const std::exception& e) {
                 result.outcome = OutputRunResult::Outcome::Failed;
                 result.error = e.what();
