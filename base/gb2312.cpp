@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace wf {
@@ -75,11 +77,20 @@ Converter& fromGb() {
     return converter;
 }
 
-bool isAscii(std::string_view text) {
-    for (unsigned char c : text)
-        if (c >= 0x80) return false;
-    return true;
+// Where the ASCII bytes from `from` on end: eight bytes at a time, since generated text and
+// stores are mostly ASCII.
+std::size_t asciiEnd(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t i = from;
+    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & kHighBits) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
 }
+
+bool isAscii(std::string_view text) { return asciiEnd(text, 0) == text.size(); }
 
 // Copies ASCII runs as they are and converts only the runs between them. runEnd gives the end of
 // the non-ASCII run that starts at a byte >= 0x80.
@@ -90,8 +101,7 @@ std::string convertRuns(std::string_view input, Converter& converter, const char
     out.reserve(input.size() + input.size() / 4);
     std::size_t i = 0;
     while (i < input.size()) {
-        std::size_t ascii = i;
-        while (ascii < input.size() && static_cast<unsigned char>(input[ascii]) < 0x80) ++ascii;
+        const std::size_t ascii = asciiEnd(input, i);
         out.append(input.data() + i, ascii - i);
         if (ascii == input.size()) break;
         const std::size_t end = runEnd(input, ascii);
@@ -107,8 +117,12 @@ std::string convertRuns(std::string_view input, Converter& converter, const char
 void requireGb2312Proper(std::string_view gb, std::string_view utf8, std::size_t offsetInText) {
     size_t chars = 0;
     for (size_t i = 0; i < gb.size(); ++i, ++chars) {
+        if (const size_t end = asciiEnd(gb, i); end != i) {
+            chars += end - i - 1;  // the loop counts the last of them
+            i = end - 1;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(gb[i]);
-        if (lead < 0x80) continue;
         const auto trail = i + 1 < gb.size() ? static_cast<unsigned char>(gb[i + 1]) : 0;
         if (lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE) {
             ++i;
@@ -173,7 +187,10 @@ bool isValidUtf8(std::string_view text) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         size_t len;
         unsigned int cp;
-        if (c < 0x80) { ++i; continue; }
+        if (c < 0x80) {
+            i = asciiEnd(text, i);
+            continue;
+        }
         else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
         else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
         else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
