@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "base/durable_batch.h"
 #include "base/file_safety.h"
@@ -137,9 +138,11 @@ void AtomicFileWriter::finish() {
 }
 
 void AtomicFileWriter::commit() {
-    if (DurableBatch::adopt(fd_, temp_, target_, file_)) {
-        fd_ = -1;
-        temp_.clear();
+    if (DurableBatch::active() && fd_ >= 0) {
+        // The batch owns the descriptor and temporary from here on, also when its flush fails.
+        const int fd = std::exchange(fd_, -1);
+        const fs::path temp = std::exchange(temp_, fs::path());
+        DurableBatch::adopt(fd, temp, target_, file_);
         return;
     }
     finish();
