@@ -13,6 +13,7 @@ struct FormContext {
     TSkinType skin = TSkinType::stNone;
     std::string controlIndent;  // put in front of every control text line
     int paintHandlerNo = 0;     // the number in "OnPaint = pbImgPaint<n>"
+    bool frameClasses = false;  // the project's OnFrameClasses: units written against frame classes
     // The screen the default form header is centred on.
     int screenWidth = 1024;
     int screenHeight = 768;

@@ -64,6 +64,7 @@ public:
     bool HasForm(const std::string& tableName) const;  // the table has a data-entry form
 
     const FormSchema& Schema() const { return schema_; }
+    bool FrameClasses() const { return Context().frameClasses; }
 
 private:
     const FormSchema& schema_;

@@ -32,6 +32,7 @@ GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tab
     if (!table) throw GenerationError("未找到表(视图) " + tableName);
     FormContext context;
     context.skin = options.skin;
+    context.frameClasses = options.frameClasses;
     context.screenWidth = options.screenWidth;
     context.screenHeight = options.screenHeight;
     TInputFormGenerator generator(context, schema, names, *table, table->InputFrmBaseClassName,

@@ -110,6 +110,8 @@ void TInputFormGenerator::BuildUnit() {
     const bool relations = HasChildRelations();
     const bool blobs = BlobCount() > 0;
     const bool alpha = Context().skin == TSkinType::stAlphaCtrl;
+    // Frame classes: plain typed properties, and the persistent unit names in place of the runtime.
+    const bool frames = Context().frameClasses;
     TUnitDef unit;
     unit.Namespace.SetName(UnitName());
     TCodeSnippet* resource = unit.AddCodeSnippet();
@@ -128,7 +130,7 @@ void TInputFormGenerator::BuildUnit() {
     if (HasDecimalEdit) AddUses("DecimalEdit", usInterface);
     if (HasCheckCombo) AddUses("CheckCombo", usInterface);
     for (const char* name : {"VariantUtils", "uDataPersistent", "untInProcess", "untInputBase"})
-        AddUses(name, usInterface);
+        if (!frames || std::string(name) != "uDataPersistent") AddUses(name, usInterface);
     const std::vector<std::string> chunks = UsesChunks(UsesText(usInterface));
     TImportDef* interfaceUses = unit.AddImport();
     interfaceUses->Units = chunks;
@@ -136,8 +138,10 @@ void TInputFormGenerator::BuildUnit() {
     decls->Lines = DeclLines;
     decls->Position = static_cast<int>(chunks.size()) + 11;
     if (relations) {
-        AddUses("uOIDGenerator", usImplementation);
-        AddUses("uCommon", usImplementation);
+        if (!frames) {
+            AddUses("uOIDGenerator", usImplementation);
+            AddUses("uCommon", usImplementation);
+        }
         for (const auto& r : Table().ChildRelations)
             if (HasForm(r.ChildTableName))
                 AddUses(Names().inputUnitName(r.ChildTableName), usImplementation);
@@ -222,8 +226,8 @@ void TInputFormGenerator::BuildUnit() {
     for (const char* line : {"  inherited;", "  EnterFirstCtrl;", "end;"}) show.push_back(line);
     add({"FormShow", cvPublished, mkProcedure, sender, "", show});
 
-    add({"SetData", cvPublic, mkProcedure, {}, "", setDataBody(n), true});
-    add({"GetData", cvPublic, mkFunction, {}, "Boolean", getDataBody(n), true});
+    add({"SetData", cvPublic, mkProcedure, {}, "", frames ? frameSetDataBody(n) : setDataBody(n), true});
+    add({"GetData", cvPublic, mkFunction, {}, "Boolean", frames ? frameGetDataBody(n) : getDataBody(n), true});
 
     // Focus: option controls are shown and focused on the way to the first plain control.
     TStrings enter = {"begin"};
@@ -243,13 +247,16 @@ void TInputFormGenerator::BuildUnit() {
         const FormField& f = *fc.field;
         const bool hasLookup = !f.RefTableName.empty() && Schema().find(f.RefTableName);
         if ((f.EnumKind == 1 || f.EnumKind == 3 || f.EnumKind == 5) && hasLookup)
-            valueList.push_back(delphiFormat("  %s.FillStrings(%s.Items);", {n.lookup(fc), fc.controlName}));
-        if ((f.EnumKind == 1 || f.EnumKind == 2) &&
-            (f.RefValType == TReferenceValType::rvtItemValue || f.RefValType == TReferenceValType::rvtField))
+            valueList.push_back(frames ? frameFillStrings(n, fc)
+                                       : delphiFormat("  %s.FillStrings(%s.Items);", {n.lookup(fc), fc.controlName}));
+        const bool blankFirst = frames ? f.RefValType != TReferenceValType::rvtNone && f.RefValType != TReferenceValType::rvtItemIndex
+                                       : f.RefValType == TReferenceValType::rvtItemValue || f.RefValType == TReferenceValType::rvtField;
+        if ((f.EnumKind == 1 || f.EnumKind == 2) && blankFirst)
             valueList.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
     }
     if (FieldControls().empty())
-        for (const char* line : {"//  with T.Create do", "//  try", "//    FillStrings(cbb.Items);", "//  finally",
+        for (const char* line : {"//  with T.Create do", "//  try",
+                                 frames ? "//    FillStrings(cbb.Items,'','','');" : "//    FillStrings(cbb.Items);", "//  finally",
                                  "//    Free;", "//  end;"})
             valueList.push_back(line);
     valueList.push_back("end;");
@@ -263,18 +270,22 @@ void TInputFormGenerator::BuildUnit() {
         if (k == ControlKind::ComboBox || k == ControlKind::CheckedComboBox ||
             (k == ControlKind::DecimalEdit && isNumeric(f)) || k == ControlKind::Memo ||
             (k == ControlKind::Edit && isMetaClassOf(f.BaseClassName, "TStringF")))
-            maxWidth.push_back(delphiFormat("  %s.MaxLength:=%s.PhysicalLength;", {fc.controlName, n.om(fc)}));
+            maxWidth.push_back(frames ? delphiFormat("  %s.MaxLength:=%s.GetFieldWidth(%s);", {fc.controlName, n.O, frameColumn(f)})
+                                      : delphiFormat("  %s.MaxLength:=%s.PhysicalLength;", {fc.controlName, n.om(fc)}));
     }
     maxWidth.push_back("end;");
     add({"SetMaxEditWidth", cvProtected, mkProcedure, {}, "", maxWidth, true});
 
     TStrings captions = {"begin"};
     for (const auto& fc : FieldControls())
-        if (!is(*fc.field, "TBoolF")) captions.push_back(delphiFormat("  %s.Caption:=%s.BizName;", {fc.labelName, n.om(fc)}));
+        if (!is(*fc.field, "TBoolF"))
+            captions.push_back(frames ? delphiFormat("  %s.Caption:=%s.GetFieldAlias(%s);", {fc.labelName, n.O, frameColumn(*fc.field)})
+                                      : delphiFormat("  %s.Caption:=%s.BizName;", {fc.labelName, n.om(fc)}));
     captions.push_back("  if ShowMustInputIdentifier then");
     captions.push_back("  begin");
     for (const auto& fc : FieldControls()) {
-        captions.push_back(delphiFormat("    if not %s.IsNullable then", {n.om(fc)}));
+        captions.push_back(frames ? delphiFormat("    if not %s.FieldNullable(%s) then", {n.O, frameColumn(*fc.field)})
+                                  : delphiFormat("    if not %s.IsNullable then", {n.om(fc)}));
         captions.push_back(delphiFormat("      %s.Caption:=%s.Caption+sMustInputIdentifier;", {fc.labelName, fc.labelName}));
     }
     captions.push_back("  end;");
@@ -285,7 +296,7 @@ void TInputFormGenerator::BuildUnit() {
          {"begin", "  if GetData then", delphiFormat("    Result := %s.Modified", {n.O}), "  else", "    Result:=False;",
           "end;"},
          true});
-    for (auto& m : fileMethods(n)) add(std::move(m));
+    for (auto& m : frames ? frameFileMethods(n) : fileMethods(n)) add(std::move(m));
 
     // A new record is a new object state: the values cleared, no key, inserted when saved. Only
     // the foreign keys that tie it to its master are carried over.
@@ -295,22 +306,34 @@ void TInputFormGenerator::BuildUnit() {
             if (sameText(f.Name, p.ChildFieldName) &&
                 std::find(carried.begin(), carried.end(), &f) == carried.end())
                 carried.push_back(&f);
+    const auto carriedMember = [&](std::size_t i) { return Names().member(Table().TableName, carried[i]->Name); };
     TStrings newData;
-    if (!carried.empty()) {
+    if (frames) {
+        // The frame object's New starts a new record itself.
+        if (!carried.empty()) newData.push_back("var");
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            newData.push_back(delphiFormat("  AParent_%d:%s;", {static_cast<int>(i), framePlainType(*carried[i])}));
+        newData.push_back("begin");
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            newData.push_back(delphiFormat("  AParent_%d:=%s.%s;", {static_cast<int>(i), n.O, carriedMember(i)}));
+        newData.push_back(delphiFormat("  %s.New;", {n.O}));
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            newData.push_back(delphiFormat("  %s.%s:=AParent_%d;", {n.O, carriedMember(i), static_cast<int>(i)}));
+    } else if (!carried.empty()) {
         newData.push_back("var");
         for (std::size_t i = 0; i < carried.size(); ++i)
             newData.push_back(delphiFormat("  AParent_%d:Variant;", {static_cast<int>(i)}));
     }
-    newData.push_back("begin");
-    for (std::size_t i = 0; i < carried.size(); ++i)
-        newData.push_back(delphiFormat("  AParent_%d:=%s.%s.Value;",
-                                       {static_cast<int>(i), n.O, Names().member(Table().TableName, carried[i]->Name)}));
-    newData.push_back(delphiFormat("  %s.ClearMemberValues(True);", {n.O}));
-    newData.push_back(delphiFormat("  %s.SetState(posInserted);", {n.O}));
-    for (std::size_t i = 0; i < carried.size(); ++i)
-        newData.push_back(delphiFormat("  %s.%s.Value:=AParent_%d;",
-                                       {n.O, Names().member(Table().TableName, carried[i]->Name), static_cast<int>(i)}));
-    newData.push_back(delphiFormat("  %s.New;", {n.O}));
+    if (!frames) {
+        newData.push_back("begin");
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            newData.push_back(delphiFormat("  AParent_%d:=%s.%s.Value;", {static_cast<int>(i), n.O, carriedMember(i)}));
+        newData.push_back(delphiFormat("  %s.ClearMemberValues(True);", {n.O}));
+        newData.push_back(delphiFormat("  %s.SetState(posInserted);", {n.O}));
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            newData.push_back(delphiFormat("  %s.%s.Value:=AParent_%d;", {n.O, carriedMember(i), static_cast<int>(i)}));
+        newData.push_back(delphiFormat("  %s.New;", {n.O}));
+    }
     newData.push_back("  if DataCarryOpened then");
     newData.push_back("    GetData;");
     newData.push_back("  SetData;");
@@ -328,8 +351,12 @@ void TInputFormGenerator::BuildUnit() {
         for (auto& m : failListMethods()) add(std::move(m));
 
     TStrings valid = {"begin", "  Result := True;"};
+    if (frames)
+        valid = {"begin", delphiFormat("  Result := %s.CheckValid;", {n.O}), "  if not Result then",
+                 delphiFormat("    if %s.LastError<>'' then", {n.O}), delphiFormat("      FLastError:=%s.LastError", {n.O}), "    else",
+                 "      FLastError:='数据合法性检查失败.';"};
     bool first = true;
-    for (const auto& fc : FieldControls()) {
+    for (const auto& fc : frames ? std::vector<InputFieldControl>{} : FieldControls()) {
         if (!first) valid.push_back("");
         first = false;
         valid.push_back(delphiFormat("  Result := %s.CheckValid(FLastError);", {n.om(fc)}));
@@ -355,8 +382,12 @@ void TInputFormGenerator::BuildUnit() {
         if (!fc.kind) continue;
         if (!first) state.push_back("");
         first = false;
-        state.push_back(delphiFormat("  if %s.IsAutoIncrement or", {n.om(fc)}));
-        state.push_back(delphiFormat("     %s.IsGUID then", {n.om(fc)}));
+        if (frames) {
+            state.push_back(delphiFormat("  if SameText(%s.AutoIncFieldName,%s) then", {n.O, frameColumn(*fc.field)}));
+        } else {
+            state.push_back(delphiFormat("  if %s.IsAutoIncrement or", {n.om(fc)}));
+            state.push_back(delphiFormat("     %s.IsGUID then", {n.om(fc)}));
+        }
         state.push_back("  begin");
         state.push_back(delphiFormat("    %s.Color:=clBtnFace;", {fc.controlName}));
         state.push_back(delphiFormat("    %s.Enabled:=False;", {fc.controlName}));

@@ -47,6 +47,14 @@ struct MethodText {
     bool override_ = false;
 };
 std::vector<MethodText> relationMethods(const UnitNames& n);
+
+// The frame-classes variant: the object's columns are plain typed properties.
+std::string frameColumn(const FormField& f);     // the column's name quoted for Pascal
+std::string framePlainType(const FormField& f);  // the property's Pascal type
+std::string frameFillStrings(const UnitNames& n, const InputFieldControl& fc);
+TStrings frameSetDataBody(const UnitNames& n);
+TStrings frameGetDataBody(const UnitNames& n);
+std::vector<MethodText> frameFileMethods(const UnitNames& n);
 std::vector<MethodText> fileMethods(const UnitNames& n);  // per blob field
 std::vector<MethodText> failListMethods();               // when a blob field exists
 

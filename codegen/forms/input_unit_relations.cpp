@@ -90,8 +90,13 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
     const TChildRelation& first = rels.front().relation;
     const std::string pfMember = g.Names().member(g.Table().TableName, first.ParentFieldName);
     const FormField* pf = fieldNamed(g.Schema(), g.Table().TableName, first.ParentFieldName);
+    const bool frames = g.FrameClasses();
     TStrings exist = {"begin"};
-    if (pf && isNumeric(*pf))
+    if (frames)
+        // The empty value of a frame property stands for Null.
+        exist.push_back(pf && isNumeric(*pf) ? delphiFormat("  Result :=%s.%s > 0;", {n.O, pfMember})
+                                             : delphiFormat("  Result :=%s.%s <>'';", {n.O, pfMember}));
+    else if (pf && isNumeric(*pf))
         exist.push_back(delphiFormat("  Result :=not %s.%s.IsNull and (%s.%s.Value > 0);", {n.O, pfMember, n.O, pfMember}));
     else
         exist.push_back(delphiFormat("  Result :=%s.%s.AsString <>'';", {n.O, pfMember}));
@@ -117,13 +122,22 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
         const std::string cf = g.Names().member(child, r.relation.ChildFieldName);
         const std::string pfm = g.Names().member(g.Table().TableName, r.relation.ParentFieldName);
         const std::string s = suffix(r);
+        // The child rows are those whose linking member equals the master's value: the value is
+        // bound as a parameter by the runtime, never put into the statement's text.
+        const FormField* cff = fieldNamed(g.Schema(), child, r.relation.ChildFieldName);
+        const FormField* pff = fieldNamed(g.Schema(), child, r.relation.ParentFieldName);
+        const auto hidden = [&](const std::string& member, const FormField* f) {
+            return frames ? delphiFormat("      %s.FieldByName(%s).Visible := False;", {r.query, f ? frameColumn(*f) : "'" + member + "'"})
+                          : delphiFormat("      %s.FieldByName(%s.Name).Visible := False;", {r.query, member});
+        };
         TStrings refreshChild = {"var", "  i: Integer;", "begin", delphiFormat("  with %s.Create do", {childClass}), "  try",
-                                 delphiFormat("    %s.Value := %s.%s.Value;", {cf, n.FO, pfm}),
-                                 delphiFormat("    if FillDataSet(TDataSet(%s)) then", {r.query}), "    begin",
-                                 delphiFormat("      %s.FieldByName(%s.Name).Visible := False;", {r.query, cf})};
-        if (!sameText(r.relation.ChildFieldName, r.relation.ParentFieldName) && fieldNamed(g.Schema(), child, r.relation.ParentFieldName))
-            refreshChild.push_back(delphiFormat("      %s.FieldByName(%s.Name).Visible := False;",
-                                                {r.query, g.Names().member(child, r.relation.ParentFieldName)}));
+                                 frames ? delphiFormat("    %s := %s.%s;", {cf, n.FO, pfm})
+                                        : delphiFormat("    %s.Value := %s.%s.Value;", {cf, n.FO, pfm}),
+                                 frames ? delphiFormat("    if FillDataSet(%s) then", {r.query})
+                                        : delphiFormat("    if FillDataSet(TDataSet(%s)) then", {r.query}),
+                                 "    begin", hidden(cf, cff)};
+        if (!sameText(r.relation.ChildFieldName, r.relation.ParentFieldName) && pff)
+            refreshChild.push_back(hidden(g.Names().member(child, r.relation.ParentFieldName), pff));
         push(refreshChild, {delphiFormat("      for i := 0 to %s.FieldCount - 1 do", {r.query}),
                             delphiFormat("        %s.Fields[i].DisplayWidth := 10;", {r.query}), "    end;", "  finally",
                             "    Free;", "  end;", "end;"});
@@ -137,11 +151,22 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
             for (const auto& key : keys) {
                 const FormField* kf = fieldNamed(g.Schema(), child, key);
                 const std::string km = g.Names().member(child, key);
-                lines.push_back(delphiFormat("%s%s%s.Value := %s.FieldByName(%s%s.Name).%s;",
-                                             {indent, target, km, r.query, target, km, kf ? fieldAccessor(*kf) : "AsString"}));
+                const std::string accessor = kf ? fieldAccessor(*kf) : "AsString";
+                if (frames)
+                    lines.push_back(delphiFormat("%s%s%s := %s.FieldByName(%s).%s;",
+                                                 {indent, target, km, r.query, kf ? frameColumn(*kf) : "'" + key + "'", accessor}));
+                else
+                    lines.push_back(delphiFormat("%s%s%s.Value := %s.FieldByName(%s%s.Name).%s;",
+                                                 {indent, target, km, r.query, target, km, accessor}));
             }
             return lines;
         };
+        // A frame object loads the row of the key values just set.
+        std::string keyColumns;
+        for (const auto& key : keys) {
+            const FormField* kf = fieldNamed(g.Schema(), child, key);
+            keyColumns += (keyColumns.empty() ? "" : ";") + (kf ? kf->RealName() : key);
+        }
         TStrings addChild = {"begin"}, editChild = {"begin"};
         if (g.HasForm(child)) {
             const std::string form = g.Names().inputFormName(child);
@@ -150,12 +175,16 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
                                 " 信息.',[" + n.FO + ".BizName]));",
                             "    Exit;", "  end;", delphiFormat("  with T%s.Create(nil) do", {form}), "  try",
                             "    OnAfterClose:=RefreshData;",
-                            delphiFormat("    %s.%s.Value := %s.%s.Value;", {childObject, cf, n.FO, pfm}), "    if NewIt then",
+                            frames ? delphiFormat("    %s.%s := %s.%s;", {childObject, cf, n.FO, pfm})
+                                   : delphiFormat("    %s.%s.Value := %s.%s.Value;", {childObject, cf, n.FO, pfm}),
+                            "    if NewIt then",
                             "    begin", delphiFormat("      Refresh%s;", {s}), delphiFormat("      %s.Last;", {r.query}), "    end;",
                             "  finally", "//    Free;", "  end;"});
             push(editChild, {delphiFormat("  with T%s.Create(nil) do", {form}), "  try", "    OnAfterClose:=RefreshData;"});
             for (const auto& line : keyLines(childObject + ".", "    ")) editChild.push_back(line);
-            push(editChild, {delphiFormat("    %s.Retrieve;", {childObject}), "    if EditIt then", "    begin",
+            editChild.push_back(frames ? delphiFormat("    %s.LoadDataByNames('%s');", {childObject, pascalStringBody(keyColumns)})
+                                       : delphiFormat("    %s.Retrieve;", {childObject}));
+            push(editChild, {"    if EditIt then", "    begin",
                              delphiFormat("      Refresh%s;", {s}), "    end;", "  finally", "//    Free;", "  end;"});
         } else {
             addChild.push_back("  // " + child + " has no data-entry form.");

@@ -53,6 +53,23 @@ TEST(InputForm, EveryKindAndTwoChildrenMatchGoldens) {
     }
 }
 
+// Frame classes: the same forms written against plain typed properties.
+TEST(InputForm, FrameClassUnitsMatchGoldens) {
+    FormOptions frames = options();
+    frames.frameClasses = true;
+    const FormSchema demo = demoSchema();
+    for (const auto& table : demo.Tables) {
+        const GeneratedForm form = generateInputForm(demo, table.TableName, frames);
+        EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.unitText), "codegen/forms/frames/" + form.unitName + ".pas"));
+    }
+    const FormSchema twoChildren = test::twoChildrenSchema();
+    for (const char* table : {"EveryKind", "Customer"}) {
+        const GeneratedForm form = generateInputForm(twoChildren, table, frames);
+        EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.unitText),
+                                        std::string("codegen/forms/frames/") + table + "_two_children_schema.pas"));
+    }
+}
+
 TEST(InputForm, RowsOfTwoLabelAndControlPairs) {
     FormSchema schema;
     schema.Tables = {formTable("T", "T", {formField("A", "TStringF", "a"), formField("B", "TStringF", "b"),
