@@ -1,6 +1,7 @@
 #include "codegen/entities/entity_generator.h"
 
 #include "codegen/entities/default_value_code.h"
+#include "codegen/entities/frame_members.h"
 #include "codegen/entities/writable_tables.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,8 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
     unitScope.reserve("T" + names.connIdent + "ClassArray");
     unitScope.reserve(settings.PersistUnitName);
     unitScope.reserve(settings.PersistPropertyUnitName);
+    if (settings.FrameClasses)
+        for (const char* n : {"uDBObject", "TDBObject", "TADODBObjTrans", "TMemoryStream"}) unitScope.reserve(n);
 
     for (const auto& t : tables)
         names.classNames.push_back(
@@ -74,6 +77,12 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
     // field classes, the unit's routines and variables), so members may take none of them.
     for (const char* n : {"EncodeDate", "EncodeTime", "CreateByOID"})
         unitScope.reserve(n);
+    // A frame class's properties reach their members through these.
+    if (settings.FrameClasses)
+        for (const char* n : {"GetBoolProp", "SetBoolProp", "GetIntProp", "SetIntProp", "GetInt64Prop", "SetInt64Prop",
+                              "GetFloatProp", "SetFloatProp", "GetDateProp", "SetDateProp", "GetStrProp", "SetStrProp",
+                              "GetStreamProp", "SetStreamProp"})
+            unitScope.reserve(n);
     for (const auto& t : tables) {
         PascalIdentifierResolver members = unitScope.innerScope(true);
         std::vector<std::string> memberNames;
@@ -139,11 +148,14 @@ bool isReadonlyField(const EntityTable& t, const std::string& name) {
     return false;
 }
 
-void addEntityMembers(TClassDef& cls, const EntityTable& t, std::size_t index, const EntityNames& names) {
+// The runtime class a frame entity's member is made of: there are no generated field classes.
+std::string frameMemberClass(const EntityField& f) { return f.BaseClassName.empty() ? "TMetaField" : f.BaseClassName; }
+
+void addEntityMembers(TClassDef& cls, const EntityTable& t, std::size_t index, const EntityNames& names, bool frames) {
     for (std::size_t i = 0; i < t.Fields.size(); ++i) {
         const EntityField& f = t.Fields[i];
         const std::string& member = names.memberNames[index][i];
-        const std::string& fieldClass = names.fieldClassNames[index][i];
+        const std::string fieldClass = frames ? frameMemberClass(f) : names.fieldClassNames[index][i];
         const std::string comment =
             pascalCommentText(!f.Description.empty() ? f.Description
                                                      : (!f.BizName.empty() ? f.BizName : f.Name));
@@ -161,17 +173,25 @@ void addEntityMembers(TClassDef& cls, const EntityTable& t, std::size_t index, c
         prop->TypeName = fieldClass;
         prop->ReadAccessor = "F" + member;
         if (!isReadonlyField(t, f.Name)) prop->WriteAccessor = "F" + member;
+        if (frames) {
+            // The column's value itself, reached by the member's position.
+            const FramePropertyType type = framePropertyType(f.BaseClassName);
+            prop->TypeName = type.pascalType;
+            prop->Index = static_cast<int>(i);
+            prop->ReadAccessor = type.reader;
+            prop->WriteAccessor = isReadonlyField(t, f.Name) ? "" : type.writer;
+        }
         prop->Comments.Add(comment);
     }
 }
 
 void addEntityConstructorBody(TClassMethod& ctor, const EntityTable& t, std::size_t index, const EntityNames& names,
-                              const GenerationWarn& warn) {
+                              const GenerationWarn& warn, bool frames) {
     TStrings& body = ctor.Body;
     body = {"begin", "  inherited Create;", "  OnFillPersistentObjectListEvent:=CreateObj;"};
     for (std::size_t i = 0; i < t.Fields.size(); ++i)
         body.push_back(fmt::format("  F{} := {}.Create(Self);", names.memberNames[index][i],
-                                   names.fieldClassNames[index][i]));
+                                   frames ? frameMemberClass(t.Fields[i]) : names.fieldClassNames[index][i]));
     body.insert(body.end(), {"", "  Self.ConnName := DefaultConnName;",
                              "  Self.TableName := '" + pascalStringBody(t.RealName()) + "';",
                              "  Self.BizName := '" + pascalStringBody(t.BizName) + "';"});
@@ -186,7 +206,7 @@ void addEntityConstructorBody(TClassMethod& ctor, const EntityTable& t, std::siz
 // One entity class. Without bodies it is only declared (and nothing is reported); with bodies only
 // its methods are written, and its warnings go out then, once per class.
 std::unique_ptr<TClassDef> entityClass(const EntityTable& t, std::size_t index, const EntityNames& names,
-                                       const GenerationWarn& warn, bool withBodies) {
+                                       const GenerationWarn& warn, bool withBodies, bool frames) {
     const std::string& tc = names.classNames[index];
     if (withBodies && sameText(t.BaseClassName, "TLookupPersistentObject") &&
         (t.KeyFieldName.empty() || t.ValueFieldName.empty()) && warn)
@@ -195,7 +215,8 @@ std::unique_ptr<TClassDef> entityClass(const EntityTable& t, std::size_t index, 
     auto cls = std::make_unique<TClassDef>();
     cls->Prefix.clear();
     cls->SetName(tc);
-    cls->Ancestor = t.BaseClassName.empty() ? "TPersistentObject" : t.BaseClassName;
+    // A frame class is a lookup class too, whatever the table's base class.
+    cls->Ancestor = frames ? "TDBObject" : t.BaseClassName.empty() ? "TPersistentObject" : t.BaseClassName;
 
     TClassMethod* ctor = cls->AddMethod();
     ctor->SetName("Create");
@@ -204,8 +225,8 @@ std::unique_ptr<TClassDef> entityClass(const EntityTable& t, std::size_t index, 
     // The runtime's constructors are virtual: an entity made through its class reference
     // (GetPersistentObjectClassType) must run this one to get its members.
     ctor->Directives = mdOverride;
-    if (withBodies) addEntityConstructorBody(*ctor, t, index, names, warn);
-    else addEntityMembers(*cls, t, index, names);
+    if (withBodies) addEntityConstructorBody(*ctor, t, index, names, warn, frames);
+    else addEntityMembers(*cls, t, index, names, frames);
 
     TClassMethod* dtor = cls->AddMethod();
     dtor->SetName("Destroy");
@@ -335,7 +356,7 @@ void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSett
 
     TImportDef* uses = unit.AddImport();
     for (const auto& n : kEntityUses) uses->Add(n);
-    uses->Add(s.PersistPropertyUnitName);
+    uses->Add(s.FrameClasses ? "uDBObject" : s.PersistPropertyUnitName);
 
     TFunctionDef* fill = addFunction(
         unit, "FillClassNames", "Integer",
@@ -359,7 +380,7 @@ void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSett
     unit.LazyClasses.Count = tables.size();
     unit.LazyClasses.Name = [&names](std::size_t i) { return names.classNames[i]; };
     unit.LazyClasses.Make = [&](std::size_t i, bool withBodies) {
-        return entityClass(tables[i], i, names, warn, withBodies);
+        return entityClass(tables[i], i, names, warn, withBodies, s.FrameClasses);
     };
 
     // The array's initial value spans several lines joined by bare CRs, as it always has.

@@ -49,6 +49,9 @@ struct EntityUnitSettings {
     std::string PersistPropertyUnitName = "DB_Properties";
     std::string ConnName;
     std::string DatabaseTypeName = "MsSqlServer";  // a TDatabaseType name
+    // Frame classes: entities derive from uDBObject's TDBObject and show their columns as plain
+    // typed properties; there is no field-class unit.
+    bool FrameClasses = false;
 };
 
 // Raised when there is nothing to generate; the message is for the user.

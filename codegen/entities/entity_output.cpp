@@ -64,6 +64,7 @@ EntityUnitSettings entitySettingsOf(const TAppGenerateSetup& p, TDatabaseType ki
     s.PersistPropertyUnitName = p.PersistPropertyUnitName();
     s.ConnName = p.ConnName();
     s.DatabaseTypeName = DBTypeToStr(kind);
+    s.FrameClasses = p.OnFrameClasses();
     return s;
 }
 

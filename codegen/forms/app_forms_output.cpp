@@ -22,6 +22,7 @@ namespace {
 FormContext contextOf(const FormOptions& options) {
     FormContext context;
     context.skin = options.skin;
+    context.frameClasses = options.frameClasses;
     context.screenWidth = options.screenWidth;
     context.screenHeight = options.screenHeight;
     return context;

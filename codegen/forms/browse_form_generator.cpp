@@ -65,8 +65,14 @@ int TBrowseInputFormGenerator::CountParentRelations(const std::string& tableName
 }
 
 std::vector<std::string> TBrowseInputFormGenerator::KeyMembers() const {
+    std::vector<std::string> members;
+    for (const FormField* f : KeyFields()) members.push_back(names_.member(table_.TableName, f->Name));
+    return members;
+}
+
+std::vector<const FormField*> TBrowseInputFormGenerator::KeyFields() const {
     for (const auto& f : table_.Fields)
-        if (f.IsAutoIncrement) return {names_.member(table_.TableName, f.Name)};
+        if (f.IsAutoIncrement) return {&f};
     std::vector<const FormField*> keys;
     for (const auto& f : table_.Fields)
         if (f.IsPrimaryKey) keys.push_back(&f);
@@ -78,9 +84,7 @@ std::vector<std::string> TBrowseInputFormGenerator::KeyMembers() const {
                 keys.push_back(&f);
                 break;
             }
-    std::vector<std::string> members;
-    for (const FormField* f : keys) members.push_back(names_.member(table_.TableName, f->Name));
-    return members;
+    return keys;
 }
 
 int TBrowseInputFormGenerator::NextLeft(int index) {
@@ -233,10 +237,12 @@ TStrings TBrowseInputFormGenerator::SetValueListBody() const {
 
 TStrings TBrowseInputFormGenerator::FormCreateBody() const {
     TStrings b = {"begin", "  inherited;"};
-    if (!table_.AutoInputFrm)
+    // Frame classes keep the lines, commented, when the form edits.
+    const char* prefix = table_.AutoInputFrm ? "//" : "";
+    if (!table_.AutoInputFrm || Context().frameClasses)
         for (const char* line : {"  actEdit.Visible:=False;", "  actAppend.Visible:=False;", "  btnEdit.Visible:=False;",
                                  "  btnInsert.Visible:=False;"})
-            b.push_back(line);
+            b.push_back(prefix + std::string(line));
     for (const auto& fc : fieldControls_)
         if (isExactly(*fc.field, "TTextF") && fc.kind == ControlKind::Memo)
             b.push_back(delphiFormat("//  %s.OnChange:=MemoChange;", {fc.controlName}));
@@ -558,9 +564,13 @@ void TBrowseInputFormGenerator::BuildUnit() {
         for (const std::string& name : alphaControlsUnits()) AddUses(name, usInterface);
     if (HasDecimalEdit) AddUses("DecimalEdit", usInterface);
     if (HasCheckCombo) AddUses("CheckCombo", usInterface);
-    AddUses("uDataPersistent", usInterface);
+    // Frame classes: uDBObject (its transaction) in place of the runtime's units.
+    const bool frames = Context().frameClasses;
+    AddUses(frames ? "uDBObject" : "uDataPersistent", usInterface);
     AddUses("untBrowseInputBase", usInterface);
-    if (HasChildRelations()) {
+    if (frames) {
+        AddUses("untInProcess", usInterface);
+    } else if (HasChildRelations()) {
         AddUses("untInProcess", usInterface);
         AddUses("uPersistentCriteria", usInterface);
     }
@@ -590,29 +600,38 @@ void TBrowseInputFormGenerator::BuildUnit() {
     const bool formAncestor = sameText(AncestorClass, "TForm");
     const std::uint8_t over = formAncestor ? 0 : mdOverride;
     for (const std::string& cls : referencedClasses_) addField(c, "F" + cls.substr(1), cls, cvPrivate);
-    addMethod(c, {"SetValueList", cvProtected, mkProcedure, "", {}, over}, SetValueListBody());
+    addMethod(c, {"SetValueList", cvProtected, mkProcedure, "", {}, over}, frames ? FrameSetValueListBody() : SetValueListBody());
     addMethod(c, handler("FormCreate"), FormCreateBody());
     addMethod(c, handler("FormDestroy"), FormDestroyBody());
     addMethod(c, handler("FormShow"), FormShowBody());
-    addMethod(c, {"ClearValue", cvPrivate, mkProcedure}, ClearValueBody());
+    addMethod(c, {"ClearValue", cvPrivate, mkProcedure}, frames ? FrameClearValueBody() : ClearValueBody());
     for (const auto& fc : fieldControls_)
-        if (HasGetText(fc))
+        if (!frames && HasGetText(fc))
             addMethod(c,
                       {"OnGet" + fc.member, cvPrivate, mkProcedure, "",
                        {{"Sender", "TField"}, {"var Text", "String"}, {"DisplayText", "Boolean"}}},
                       GetTextBody(fc));
-    addMethod(c, {"SetEditCaption", cvProtected, mkProcedure, "", {}, over}, SetEditCaptionBody());
+    addMethod(c, {"SetEditCaption", cvProtected, mkProcedure, "", {}, over}, frames ? FrameSetEditCaptionBody() : SetEditCaptionBody());
     MethodHeading edit = dataMethod("EditData"), insert = dataMethod("InsertData"), remove = dataMethod("DeleteData"),
                refresh = dataMethod("RefreshData");
     for (MethodHeading* entry : {&edit, &insert, &remove, &refresh}) entry->directives = over;
-    addMethod(c, edit, EditDataBody());
+    addMethod(c, edit, frames ? FrameEditDataBody() : EditDataBody());
     addMethod(c, insert, InsertDataBody());
-    addMethod(c, remove, DeleteDataBody());
-    addMethod(c, refresh, RefreshDataBody());
+    addMethod(c, remove, frames ? FrameDeleteDataBody() : DeleteDataBody());
+    addMethod(c, refresh, frames ? FrameRefreshDataBody() : RefreshDataBody());
     addMethod(c, {"ReQuery", cvProtected, mkProcedure, "", {{"Sender", "TObject"}}, mdVirtual},
               {"var", "  s:string;", "begin", "  SaveRptLayout(dbgrd1);", "  RefreshData(s);", "  LoadRptLayout(dbgrd1);",
                "end;"});
 
+    if (frames) {
+        TFunctionDef* toBoolean = unit.AddFunction("StrToBoolean");
+        toBoolean->ResultType = "Boolean";
+        toBoolean->Args.AddArg("ABooleanStr")->TypeName = "string";
+        toBoolean->Body = {"var", "  LowStr: string;", "begin", "  LowStr := LowerCase(ABooleanStr);",
+                           "  if (LowStr = 'true') or (LowStr = 'yes') or (ABooleanStr = '1') or",
+                           "    (LowStr = 'y') or (LowStr = '是') or (LowStr = 't') then", "    Result := True", "  else",
+                           "    Result := False;", "end;"};
+    }
     TVarDef* var = unit.AddVar();
     var->SetName(FormName);
     var->TypeName = FormClassName;

@@ -37,6 +37,7 @@ public:
     // The key members: the auto-increment field alone, else every primary key column in key order,
     // else the first unique or GUID field; empty when the table has none.
     std::vector<std::string> KeyMembers() const;
+    std::vector<const FormField*> KeyFields() const;
 
 private:
     const FormSchema& schema_;
@@ -66,6 +67,17 @@ private:
     TStrings DeleteDataBody() const;
     TStrings RefreshDataBody() const;
     void AddConditionLines(TStrings& body, const BrowseFieldControl& fc) const;
+
+    // The frame-classes variant: plain typed properties, rows loaded by column names.
+    TStrings FrameSetValueListBody() const;
+    TStrings FrameClearValueBody() const;
+    TStrings FrameSetEditCaptionBody() const;
+    TStrings FrameEditDataBody() const;
+    TStrings FrameDeleteDataBody() const;
+    TStrings FrameRefreshDataBody() const;
+    void AddFrameConditionLines(TStrings& body, const BrowseFieldControl& fc) const;
+    // Lines that set the key properties of an object from the grid's row and load it.
+    TStrings FrameLoadLines(const std::string& target, const std::string& indent, const std::string& test) const;
 };
 
 }  // namespace wf

@@ -4,6 +4,7 @@
 // text, False for flags) stands for Null in both directions.
 #include "base/delphi_format.h"
 #include "codegen/entities/frame_members.h"
+#include "codegen/forms/frame_text.h"
 #include "codegen/forms/input_unit_parts.h"
 #include "codegen/forms/meta_classes.h"
 #include "codegen/writer/pascal_text.h"
@@ -57,7 +58,8 @@ std::string emptyValue(const FormField& f) {
 
 std::string emptyTest(const FormField& f, const std::string& om) {
     if (isNumeric(f)) return delphiFormat("  if %s<0 then", {om});
-    if (isDateTime(f)) return delphiFormat("  if %s<=0 then", {om});
+    // Days before 1900 are negative: only 0 is the empty date.
+    if (isDateTime(f)) return delphiFormat("  if %s=0 then", {om});
     if (isBool(f)) return delphiFormat("  if not %s then", {om});
     return delphiFormat("  if %s='' then", {om});
 }
@@ -137,7 +139,7 @@ void setByClass(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
         push(b, {delphiFormat("  if %s+1>1 then", {om}), delphiFormat("    %s.Time:=%s", {c, om}), "  else",
                  delphiFormat("    %s.Text:='';", {c})});
     } else if (isDateTime(f)) {
-        push(b, {delphiFormat("  if %s<=0 then", {om}), delphiFormat("    %s.Text:=''", {c}), "  else",
+        push(b, {delphiFormat("  if %s=0 then", {om}), delphiFormat("    %s.Text:=''", {c}), "  else",
                  delphiFormat("    %s.Date:=%s;", {c, om})});
     } else {
         b.push_back(delphiFormat("  %s.Text:=%s;", {c, om}));
@@ -240,8 +242,6 @@ void getByClass(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
 
 }  // namespace
 
-std::string frameColumn(const FormField& f) { return "'" + pascalStringBody(f.RealName()) + "'"; }
-
 std::string framePlainType(const FormField& f) { return framePropertyType(f.BaseClassName).pascalType; }
 
 TStrings frameSetDataBody(const UnitNames& n) {
@@ -292,31 +292,8 @@ TStrings frameGetDataBody(const UnitNames& n) {
 
 namespace wf::input_unit {
 
-namespace {
-
-const FormField* referencedField(const FormSchema& schema, const std::string& table, const std::string& field) {
-    if (const FormTable* t = schema.find(table))
-        for (const auto& f : t->Fields)
-            if (sameText(f.Name, field)) return &f;
-    return nullptr;
-}
-
-}  // namespace
-
-// The lookup list of a reference: keyed by the referenced key column and showing its value column
-// (the key itself when the reference stores what it shows).
 std::string frameFillStrings(const UnitNames& n, const InputFieldControl& fc) {
-    const FormField& f = *fc.field;
-    const auto column = [&](const std::string& name) {
-        const FormField* r = referencedField(n.g.Schema(), f.RefTableName, name);
-        return r ? r->RealName() : name;
-    };
-    const std::string key = column(f.RefFieldName);
-    const std::string shown =
-        f.RefValType == R::rvtField && !f.RefValFieldName.empty() ? column(f.RefValFieldName) : key;
-    const std::string where = "(" + shown + " is not null) and (" + shown + "<>'')";
-    return delphiFormat("  %s.FillStrings(%s.Items,'%s','%s','%s');",
-                        {n.lookup(fc), fc.controlName, pascalStringBody(key), pascalStringBody(shown), pascalStringBody(where)});
+    return wf::frameFillStrings(n.g.Schema(), *fc.field, n.lookup(fc), fc.controlName);
 }
 
 // File fields: the column's property is the file's stream; a new file or a cleared one is written

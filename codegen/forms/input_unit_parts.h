@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/forms/frame_text.h"
 #include "codegen/forms/input_form_generator.h"
 #include "codegen/writer/code_model.h"
 
@@ -49,7 +50,6 @@ struct MethodText {
 std::vector<MethodText> relationMethods(const UnitNames& n);
 
 // The frame-classes variant: the object's columns are plain typed properties.
-std::string frameColumn(const FormField& f);     // the column's name quoted for Pascal
 std::string framePlainType(const FormField& f);  // the property's Pascal type
 std::string frameFillStrings(const UnitNames& n, const InputFieldControl& fc);
 TStrings frameSetDataBody(const UnitNames& n);

@@ -99,7 +99,14 @@ int GetSupportFiles(std::vector<std::string>& list, int group, const TAppGenerat
     }
     if (group == sgAll || group == sgCompiledUnits) {
         added += append(list, kCompiledUnits);
-        if (!frames) added += append(list, kRuntimeUnits);
+        if (!frames) {
+            added += append(list, kRuntimeUnits);
+        } else {
+            // Our uDBObject is built on the runtime: its units come along, its dictionary does not.
+            std::vector<std::string> runtime = kRuntimeUnits;
+            runtime.pop_back();
+            added += append(list, runtime);
+        }
         added += appendUnlistedSources(list);
     }
     if (group == sgAll || group == sgComponentArchives) added += append(list, kComponentArchives);

@@ -122,6 +122,7 @@ public:
         if (r.empty() && w.empty()) return;
         std::string line = "    property " + p.GetName();
         if (!p.TypeName.empty()) line += ": " + p.TypeName;
+        if (p.Index >= 0) line += " index " + std::to_string(p.Index);
         if (!r.empty()) line += " read " + r;
         if (!w.empty()) line += " write " + w;
         out->WriteLine(line + ";");

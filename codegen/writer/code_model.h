@@ -211,6 +211,7 @@ public:
     std::string TypeName;
     std::string ReadAccessor;   // left out when empty
     std::string WriteAccessor;  // left out when empty
+    int Index = -1;             // the index specifier; left out when negative
     void Accept(TClassMemberVisitor& visitor) override;
 };
 

@@ -16,8 +16,6 @@ public:
     }
     std::optional<OutputStats> browseForms(const std::string& dir, const std::vector<TTableProperty*>& tables,
                                            TUnitArray& units) override {
-        // The frame-classes variant of the browse unit is not written by this build.
-        if (project_.OnFrameClasses()) return std::nullopt;
         return OutputBrowseFormsOf(dir, tables, project_, units);
     }
     std::optional<OutputStats> mainForm(const std::string& dir, const std::vector<TTableProperty*>& tables,

@@ -169,11 +169,6 @@ bool OutputCommands::OutputBrowseForms() { return outputForms(true); }
 bool OutputCommands::outputForms(bool browse) {
     TAppGenerateSetup* project = controller_.activeProject();
     if (!project || !controller_.reader()) return false;
-    if (browse && project->OnFrameClasses()) {
-        // The frame-classes variant of the browse unit is not written by this build.
-        prompt_.inform("本版本尚不能生成" + outputKindCaption(OutputKind::BrowseForms) + ".");
-        return false;
-    }
     const std::vector<TTableProperty*> tables = checkedTables();
     if (tables.empty()) {
         prompt_.inform("请选择要输出代码的表(视图).");

@@ -24,6 +24,14 @@ TEST(EntityGenerator, FixtureUnitsMatchTheirGoldens) {
                                     "codegen/DB_Properties.pas"));
 }
 
+// Frame classes: plain typed properties over uDBObject's members, no field-class unit.
+TEST(EntityGenerator, FrameClassUnitMatchesItsGolden) {
+    auto settings = test::entitySettings();
+    settings.FrameClasses = true;
+    const std::string text = utf8ToGb(entityUnitText(test::entityFixture(), settings, {}));
+    EXPECT_TRUE(test::matchesGolden(text, "codegen/DB_Classes_frames.pas"));
+}
+
 TEST(EntityGenerator, FieldClassUnitCompilesAgainstOurRuntime) {
     test::TempDir dir;
     test::writeBytes(dir / "DB_Properties.pas",

@@ -55,6 +55,18 @@ TEST(BrowseForm, DemoFormsMatchGoldens) {
         }
 }
 
+// Frame classes: the same forms' units written against plain typed properties (keys, no key, a
+// master with children, a table without a data-entry form).
+TEST(BrowseForm, FrameClassUnitsMatchGoldens) {
+    FormOptions frames = options(TSkinType::stNone);
+    frames.frameClasses = true;
+    const FormSchema schema = browseSchema();
+    for (const auto& table : schema.Tables) {
+        const GeneratedForm form = generateBrowseForm(schema, table.TableName, frames);
+        EXPECT_TRUE(test::matchesGolden(utf8ToGb(form.unitText), "codegen/forms/frames/" + form.unitName + ".pas"));
+    }
+}
+
 TEST(BrowseForm, ConditionControlsInRowsOfFourInsideTheConditionBox) {
     FormSchema schema;
     std::vector<FormField> fields;

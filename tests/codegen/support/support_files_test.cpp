@@ -50,13 +50,14 @@ bool listed(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-TEST(SupportCatalogue, FrameClassProjectsSwapTheRuntimeUnitsForTheSchemaUnit) {
+TEST(SupportCatalogue, FrameClassProjectsAddTheFrameUnitOverTheRuntime) {
     TAppGenerateSetup frames;
     frames.SetOnFrameClasses(true);
     std::vector<std::string> withFrames, withoutProject;
     GetSupportFiles(withFrames, sgAll, &frames);
     GetSupportFiles(withoutProject, sgAll, nullptr);
     EXPECT_TRUE(listed(withFrames, "uDBObject.pas"));
+    EXPECT_TRUE(listed(withFrames, "uDataPersistent.pas"));  // the frame unit's base
     EXPECT_FALSE(listed(withFrames, "DictMan.res"));
     EXPECT_FALSE(listed(withoutProject, "uDBObject.pas"));
     EXPECT_TRUE(listed(withoutProject, "DictMan.res"));

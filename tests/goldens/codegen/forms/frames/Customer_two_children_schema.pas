@@ -485,7 +485,7 @@ begin
       rgSex.ItemIndex:=-1;
     end;
   end;
-  if Customer.Birthday<=0 then
+  if Customer.Birthday=0 then
     edtBirthday.Text:=''
   else
     edtBirthday.Date:=Customer.Birthday;
@@ -499,7 +499,7 @@ begin
     btnLoadPhotoClick(nil)
   else
     atvwrPhoto.Open('');
-  if Customer.CreatedAt<=0 then
+  if Customer.CreatedAt=0 then
     edtCreatedAt.Text:=''
   else
     edtCreatedAt.Date:=Customer.CreatedAt;

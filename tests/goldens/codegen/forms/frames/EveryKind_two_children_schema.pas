@@ -231,11 +231,11 @@ begin
     edtFExtendedF.Text:=''
   else
     edtFExtendedF.Text:=Format('%.4f',[EveryKind.FExtendedF]);
-  if EveryKind.FDateTimeF<=0 then
+  if EveryKind.FDateTimeF=0 then
     edtFDateTimeF.Text:=''
   else
     edtFDateTimeF.Date:=EveryKind.FDateTimeF;
-  if EveryKind.FDateF<=0 then
+  if EveryKind.FDateF=0 then
     edtFDateF.Text:=''
   else
     edtFDateF.Date:=EveryKind.FDateF;

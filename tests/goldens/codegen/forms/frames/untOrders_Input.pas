@@ -378,12 +378,12 @@ begin
         cbbCustomerId.Text:='';
     end;
   end;
-  if Orders.OrderDate<=0 then
+  if Orders.OrderDate=0 then
     edtOrderDate.Text:=''
   else
     edtOrderDate.Date:=Orders.OrderDate;
   chkShipped.Checked:=Orders.Shipped;
-  if Orders.ShippedAt<=0 then
+  if Orders.ShippedAt=0 then
     edtShippedAt.Text:=''
   else
     edtShippedAt.Date:=Orders.ShippedAt;
