@@ -1,6 +1,7 @@
 #include "workbench/relation_proposals.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/text_case.h"
 #include "schema/db_object.h"
@@ -58,19 +59,10 @@ bool related(TPropertyPersist& store, const std::string& master, const std::stri
                        [&](const TParentRelation& r) { return sameText(r.ParentTableName, master); });
 }
 
-}  // namespace
+// Which foreign keys are weighed: the table holding the key, the key's field, the referenced table.
+using KeyFilter = std::function<bool(const TTableProperty&, const TFieldProperty&, const TTableProperty&)>;
 
-std::string RelationProposal::Id() const {
-    return kind == Kind::Lookup ? "lookup:" + table + "." + field : "detail:" + refTable + "/" + table;
-}
-
-std::string RelationProposal::Description() const {
-    if (kind == Kind::Lookup)
-        return table + "." + field + " picks from " + refTable + " (shows " + displayField + ", stores " + refField + ")";
-    return refTable + " shows its " + table + " rows (" + table + "." + field + " = " + refTable + "." + refField + ")";
-}
-
-std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropertyPersist& store) {
+std::vector<RelationProposal> propose(const TDBObject& reader, TPropertyPersist& store, const KeyFilter& wanted) {
     std::vector<RelationProposal> lookups, details;
     for (const TTableProperty* table : reader.Tables()) {
         for (const TForeignKey& key : table->ForeignKeys) {
@@ -78,7 +70,7 @@ std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropert
             const TTableProperty* refTable = reader.Tables().FindTable(BlanksToUnderscores(key.RefTable));
             TFieldProperty* field = fieldOf(*table, key.Columns.front());
             TFieldProperty* refField = refTable ? referencedField(*refTable, key) : nullptr;
-            if (!field || !refField) continue;
+            if (!field || !refField || !wanted(*table, *field, *refTable)) continue;
             RelationProposal p{RelationProposal::Kind::Lookup, table->TableName(), field->Name(),
                                refTable->TableName(), refField->Name(), displayFieldOf(*refTable, *refField)};
             // A key column gets no input control, so it cannot pick from a list.
@@ -95,6 +87,35 @@ std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropert
     }
     lookups.insert(lookups.end(), details.begin(), details.end());
     return lookups;
+}
+
+}  // namespace
+
+std::string RelationProposal::Id() const {
+    return kind == Kind::Lookup ? "lookup:" + table + "." + field : "detail:" + refTable + "/" + table;
+}
+
+std::string RelationProposal::Description() const {
+    if (kind == Kind::Lookup)
+        return table + "." + field + " picks from " + refTable + " (shows " + displayField + ", stores " + refField + ")";
+    return refTable + " shows its " + table + " rows (" + table + "." + field + " = " + refTable + "." + refField + ")";
+}
+
+std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropertyPersist& store) {
+    return propose(reader, store, [](const TTableProperty&, const TFieldProperty&, const TTableProperty&) { return true; });
+}
+
+std::vector<RelationProposal> ProposeRelationsFor(const TDBObject& reader, TPropertyPersist& store,
+                                                  const std::string& table, const std::string& field) {
+    auto found = propose(reader, store, [&](const TTableProperty& t, const TFieldProperty& f, const TTableProperty& ref) {
+        if (!field.empty()) return sameText(t.TableName(), table) && sameText(f.Name(), field);
+        return sameText(t.TableName(), table) || sameText(ref.TableName(), table);
+    });
+    // Another table's lookup belongs to that table's field, not to the table it picks from.
+    std::erase_if(found, [&](const RelationProposal& p) {
+        return p.kind == RelationProposal::Kind::Lookup && !sameText(p.table, table);
+    });
+    return found;
 }
 
 bool AcceptRelation(TDBObject& reader, TPropertyPersist& store, const RelationProposal& p) {

@@ -32,6 +32,12 @@ struct RelationProposal {
 // The proposals for the reader's tables, lookups first, each in table and key order.
 std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropertyPersist& store);
 
+// The proposals that concern one object the property sheet shows: for a field (field not empty)
+// those made of its own foreign key; for a table, those of its foreign keys and the relations in
+// which another table's key makes it the master. Only that table's keys are weighed.
+std::vector<RelationProposal> ProposeRelationsFor(const TDBObject& reader, TPropertyPersist& store,
+                                                  const std::string& table, const std::string& field = {});
+
 // Writes one proposal into the store: for a lookup the field's data reference (a drop-down list
 // from the referenced table) and, when the referenced table is a plain persistent class, its
 // lookup key and value fields; for a relation the detail entry of the master and the master entry

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -11,6 +12,9 @@
 #include "codegen/forms/input_form_output.h"
 #include "schema/stores/enum_persist.h"
 #include "tests/gui/demo_window.h"
+#include "workbench/ui/dock_panels.h"
+#include "workbench/ui/main_window.h"
+#include "workbench/ui/object_page.h"
 
 namespace wf::ui {
 namespace {
@@ -111,6 +115,66 @@ TEST(PropertySheetView, TableRowsAndTheObjectListFollowTheBaseClass) {
     QStringList tables;
     for (int i = 0; i < comboOf(sheet, r::RefTable)->count(); ++i) tables << comboOf(sheet, r::RefTable)->itemText(i);
     EXPECT_EQ(tables, (QStringList{"", "Category"}));
+}
+
+// A foreign key the database knows is offered under the sheet of its field; taking it keeps the
+// sheet's own pending edit, writes the lookup and shows it in the reference rows.
+TEST(PropertySheetView, AForeignKeyProposalIsTakenFromTheSheet) {
+    test::DemoWindow w;
+    w.open();
+    PropertySheetView& sheet = w.binding->propertySheet();
+    QWidget* strip = w.window->propertyPanel()->proposals();
+
+    w.focus("Product", "ProductName");
+    EXPECT_TRUE(strip->isHidden());
+    w.focus("Product", "CategoryId");
+    ASSERT_FALSE(strip->isHidden());
+    const QList<QPushButton*> takes = strip->findChildren<QPushButton*>("btnAcceptProposal");
+    ASSERT_EQ(takes.size(), 2);  // the lookup, then Product as Category's detail table
+    EXPECT_EQ(takes[0]->toolTip(), "lookup:Product.CategoryId");
+
+    QLineEdit* biz = editOf(sheet, r::BizName);
+    biz->setText("类别");
+    emit biz->textEdited("类别");
+    takes[0]->click();
+    EXPECT_EQ(sheet.model().row(r::RefTable)->value, "Category");
+    EXPECT_EQ(sheet.model().row(r::BizName)->value, "类别");
+    EXPECT_EQ(strip->findChildren<QPushButton*>("btnAcceptProposal").size(), 1);
+
+    TPropertyPersist reread("DemoDB", w.data / kPropertyPersistFileName);
+    TFieldProperty stored;
+    ASSERT_TRUE(reread.LoadFieldClassRec(stored, "Product", "CategoryId"));
+    EXPECT_EQ(stored.BizName(), "类别");
+    EXPECT_EQ(stored.StoredReferenceTableName(), "Category");
+}
+
+// "检查继承关系" marks the fields whose meta class the user chose by hand, and follows the sheet.
+TEST(PropertySheetView, TheInheritanceCheckMarksFieldsWithAClassChosenByHand) {
+    test::DemoWindow w;
+    w.open();
+    PropertySheetView& sheet = w.binding->propertySheet();
+    QTreeWidget* tree = w.window->objectPage()->objectList();
+    const auto marked = [tree] {
+        QStringList out;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->background(0).style() != Qt::NoBrush && (*it)->background(0).color() == QColor(239, 203, 5))
+                out << (*it)->parent()->text(0) + "." + (*it)->text(0);
+        return out;
+    };
+    w.focus("Customer", "Phone");
+    QComboBox* inherit = comboOf(sheet, r::Inherit);
+    ASSERT_NE(inherit, nullptr);
+    const QString original = inherit->currentText();
+    choose(inherit, original == "TTextF" ? "TStringF" : "TTextF");
+    EXPECT_TRUE(marked().isEmpty());  // nothing is painted while the check is off
+
+    w.window->action(Command::CheckBaseClass)->setChecked(true);
+    EXPECT_EQ(marked(), QStringList{"Customer.Phone"});
+    choose(comboOf(sheet, r::Inherit), original);
+    EXPECT_TRUE(marked().isEmpty());
+    choose(comboOf(sheet, r::Inherit), "TTextF");
+    w.window->action(Command::CheckBaseClass)->setChecked(false);
+    EXPECT_TRUE(marked().isEmpty());
 }
 
 }  // namespace

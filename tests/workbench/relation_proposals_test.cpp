@@ -52,6 +52,27 @@ TEST_F(DemoProposals, ForeignKeysAreProposedAndNothingIsWrittenUntilAccepted) {
     EXPECT_FALSE(std::filesystem::exists(dir / "PropertyPersist.xml"));
 }
 
+// What the property sheet offers for the object it shows.
+TEST_F(DemoProposals, TheSheetSeesTheProposalsOfItsTableOrField) {
+    auto reader = read();
+    struct Case {
+        std::string table, field;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Orders", "", {"lookup:Orders.CustomerId", "detail:Customer/Orders", "detail:Orders/OrderItem"}},
+        {"Customer", "", {"detail:Customer/Orders"}},  // master only: no lookup of another table's field
+        {"orders", "customerid", {"lookup:Orders.CustomerId", "detail:Customer/Orders"}},
+        {"Orders", "OrderDate", {}},
+        {"NoSuchTable", "", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const RelationProposal& p : ProposeRelationsFor(*reader, store, c.table, c.field)) got.push_back(p.Id());
+        EXPECT_EQ(got, c.expected) << c.table << "." << c.field;
+    }
+}
+
 TEST_F(DemoProposals, AcceptingWritesLookupsAndRelations) {
     {
         auto reader = read();

@@ -7,6 +7,7 @@
 #include "schema/db_object.h"
 #include "schema/stores/data_type_map.h"
 #include "schema/stores/property_persist.h"
+#include "workbench/inheritance_check.h"
 #include "workbench/sheet/meta_values.h"
 #include "workbench/sheet/sheet_row.h"
 
@@ -48,7 +49,8 @@ std::vector<std::string> BatchFieldModel::pickList(int column) const {
 
 bool BatchFieldModel::inheritanceDiffers(int row) const {
     if (!map_) throw std::logic_error("缺少属性 DataTypeMap");
-    return !sameText(cell(row, colInherit), map_->DataTypeToMetaField(cell(row, colDataType)));
+    const TFieldProperty* f = fieldOfRow(row);
+    return f && wf::inheritanceDiffers(*f, cell(row, colInherit), *map_);
 }
 
 std::optional<GridFailure> BatchFieldModel::validate() const {

@@ -53,6 +53,11 @@ PropertyPanel::PropertyPanel(QWidget* parent) : QDockWidget(QStringLiteral("å±žæ
     sheet_->setRootIsDecorated(false);
     sheet_->setColumnWidth(0, 120);
     col->addWidget(sheet_, 1);
+    proposals_ = new QWidget(body);
+    proposals_->setObjectName(QStringLiteral("pnlProposals"));
+    new QVBoxLayout(proposals_);
+    proposals_->hide();
+    col->addWidget(proposals_);
     name_ = new QLabel(body);
     QFont bold = name_->font();
     bold.setBold(true);

@@ -18,10 +18,13 @@ class PropertyPanel : public QDockWidget {
 public:
     explicit PropertyPanel(QWidget* parent);
     QTreeWidget* sheet() const { return sheet_; }
+    // Below the sheet: the database's proposals for the object shown (hidden while there are none).
+    QWidget* proposals() const { return proposals_; }
     void setDescription(const QString& name, const QString& hint);
 
 private:
     QTreeWidget* sheet_ = nullptr;
+    QWidget* proposals_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* hint_ = nullptr;
 };

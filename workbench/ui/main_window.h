@@ -81,6 +81,8 @@ public:
     // A command is enabled when the window's state allows it and something carries it out; the
     // window carries out its own window and exit commands, later features register the rest.
     void setCommandHandler(Command c, std::function<void()> handler);
+    // Ends the application (closing the window only sends it to the tray).
+    void exitApplication();
     void updateCommandStates();
     // Whether a schema is loaded; the output commands need one.
     void setSchemaLoaded(bool loaded) { state_.schemaLoaded = loaded; }
@@ -130,7 +132,6 @@ private:
 
     void afterFirstShow();
     void restoreFromTray();
-    void exitApplication();
     void subscribeToProjects();
     void subscribeToDataSources();
     void clearSchemaViews();

@@ -16,6 +16,7 @@
 #include "schema/db_object.h"
 #include "workbench/object_list.h"
 #include "workbench/ui/dock_panels.h"
+#include "workbench/ui/proposal_strip.h"
 
 namespace wf::ui {
 
@@ -98,6 +99,7 @@ void PropertySheetView::show(TDBObject* reader, const wf::ObjectNode* node) {
         model_.clear();
         tree()->clear();
         panel_.setDescription({}, {});
+        showProposals();
         return;
     }
     if (field)
@@ -109,6 +111,27 @@ void PropertySheetView::show(TDBObject* reader, const wf::ObjectNode* node) {
     else
         refresh();
     describe(tree()->currentItem());
+    showProposals();
+}
+
+void PropertySheetView::showProposals() {
+    std::vector<RelationProposal> proposals;
+    if (hooks_.proposals && !model_.empty() && model_.table())
+        proposals = hooks_.proposals(model_.table()->TableName(), model_.field() ? model_.field()->Name() : std::string());
+    ui::showProposals(panel_.proposals(), proposals, [this](const RelationProposal& p) { acceptProposal(p); });
+}
+
+// The sheet's own edits are applied first, so taking a proposal never drops them; the rows then
+// show what the proposal wrote.
+void PropertySheetView::acceptProposal(const RelationProposal& proposal) {
+    if (!apply() || !hooks_.acceptProposal || !hooks_.acceptProposal(proposal)) return;
+    if (model_.field())
+        model_.showField(*model_.field());
+    else if (model_.table())
+        model_.showTable(*model_.table());
+    refresh();
+    describe(tree()->currentItem());
+    showProposals();
 }
 
 void PropertySheetView::rebuild() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "workbench/relation_proposals.h"
 #include "workbench/sheet/property_sheet.h"
 
 class QTreeWidget;
@@ -37,6 +38,10 @@ public:
         std::function<std::optional<QString>(const std::string& table)> editDetails;
         // A row's value changed: "业务名称" and "继承" show in the object list.
         std::function<void(const SheetRow&)> rowChanged;
+        // The database's proposals for a table (field empty) or a field, and taking one; false when
+        // it was refused (the hook has told the user).
+        std::function<std::vector<RelationProposal>(const std::string& table, const std::string& field)> proposals;
+        std::function<bool(const RelationProposal&)> acceptProposal;
     };
 
     PropertySheetView(PropertyPanel& panel, TCustomerPersist* enums, Hooks hooks);
@@ -61,6 +66,8 @@ protected:
 private:
     void rebuild();
     void refresh();
+    void showProposals();
+    void acceptProposal(const RelationProposal& proposal);
     void placeEditor(QTreeWidgetItem* item, const SheetRow& row);
     void showRowValue(QTreeWidgetItem* item, const SheetRow& row);
     void userChanged(const std::string& rowName, const QString& value);

@@ -17,6 +17,7 @@
 #include "project/db_setting.h"
 #include "base/windows_path.h"
 #include "workbench/editor_save.h"
+#include "workbench/inheritance_check.h"
 #include "workbench/prompt.h"
 #include "workbench/ui/dock_panels.h"
 #include "workbench/ui/find_window.h"
@@ -27,6 +28,7 @@
 #include "workbench/ui/object_page.h"
 #include "workbench/ui/property_sheet_view.h"
 #include "workbench/ui/select_strings_dialog.h"
+#include "schema/db_object.h"
 #include "schema/stores/enum_persist.h"
 
 namespace wf::ui {
@@ -34,6 +36,8 @@ namespace wf::ui {
 namespace {
 
 constexpr int kBizNameColumn = 1;
+// The inheritance check's mark: the colour value 379887 of the platform's blue-green-red order.
+const QColor kInheritanceMarkColour(0xEF, 0xCB, 0x05);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -108,6 +112,10 @@ void WorkbenchBinding::wireCommands() {
                         {dialogs_.showPreview, dialogs_.inform});
     });
     window_.setCommandHandler(Command::SaveProp, [this] { applyShownPropertyRow(); });
+    // A pending property edit is committed first; a refused one keeps the window open to mend it.
+    window_.setCommandHandler(Command::Exit, [this] {
+        if (sheet_->apply()) window_.exitApplication();
+    });
     wireAnnotationDialogs();
 }
 
@@ -134,14 +142,29 @@ void WorkbenchBinding::wireSheet(const std::filesystem::path& dataDir) {
         } else if (row.name == sheetrow::Inherit) {
             node->baseClass = row.value;
             item->setText(3, qs(row.value));
+            paintInheritance(item, *node);
         }
     };
     hooks.editDetails = [this](const std::string& table) { return editDetails(table); };
+    hooks.proposals = [this](const std::string& table, const std::string& field) {
+        TDBObject* reader = controller_->reader();
+        if (!reader || !reader->Context()->propertyStore) return std::vector<RelationProposal>{};
+        return ProposeRelationsFor(*reader, *reader->Context()->propertyStore, table, field);
+    };
+    hooks.acceptProposal = [this](const RelationProposal& proposal) {
+        TDBObject* reader = controller_->reader();
+        if (reader && reader->Context()->propertyStore &&
+            AcceptRelation(*reader, *reader->Context()->propertyStore, proposal))
+            return true;
+        prompt_->inform("无法采用建议: " + proposal.Id());
+        return false;
+    };
     sheet_ = new PropertySheetView(*window_.propertyPanel(), enums_.get(), std::move(hooks));
 }
 
 void WorkbenchBinding::wireTree() {
     QTreeWidget* tree = window_.objectPage()->objectList();
+    connect(window_.action(Command::CheckBaseClass), &QAction::toggled, this, [this] { repaintInheritance(); });
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // only the business name is edited
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!filling_) controller_->FocusNode(nodeOf(current));
@@ -353,7 +376,23 @@ void WorkbenchBinding::addFieldItems(QTreeWidgetItem* tableItem, wf::ObjectNode&
         item->setCheckState(0, field->check == CheckState::Checked ? Qt::Checked : Qt::Unchecked);
         items_[field.get()] = item;
         nodes_[item] = field.get();
+        paintInheritance(item, *field);
     }
+}
+
+void WorkbenchBinding::paintInheritance(QTreeWidgetItem* item, const wf::ObjectNode& field) {
+    const TDataTypeMap* map = controller_->typeMap();
+    const TDBObject* reader = controller_->reader();
+    const TFieldProperty* f = reader && !field.isTable() ? reader->FindField(field.tableName, field.name) : nullptr;
+    const bool marked =
+        window_.action(Command::CheckBaseClass)->isChecked() && map && f && inheritanceDiffers(*f, field.baseClass, *map);
+    for (int c = 0; c < kObjectColumnCount; ++c)
+        item->setBackground(c, marked ? QBrush(kInheritanceMarkColour) : QBrush());
+}
+
+void WorkbenchBinding::repaintInheritance() {
+    for (const auto& [node, item] : items_)
+        if (!node->isTable()) paintInheritance(item, *node);
 }
 
 void WorkbenchBinding::forget(QTreeWidgetItem* item) {

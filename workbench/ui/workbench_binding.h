@@ -98,6 +98,9 @@ private:
     void reopenAfterBatch();
     QTreeWidgetItem* addTableItem(ObjectNode& node);
     void addFieldItems(QTreeWidgetItem* tableItem, ObjectNode& node);
+    // "检查继承关系": while it is down, fields with a meta class chosen by hand are painted.
+    void paintInheritance(QTreeWidgetItem* item, const ObjectNode& field);
+    void repaintInheritance();
     void forget(QTreeWidgetItem* item);
     // The check and expanded states live in the tree; the model takes them before it needs them.
     void takeTreeState(ObjectNode& table);

@@ -130,5 +130,15 @@ TEST(BatchFieldModel, TwoHundredFieldsChangeInOneWriteAndUntypedColumnsCanBeConf
     EXPECT_TRUE(grid.inheritanceDiffers(loose));
 }
 
+// An exact decimal's default class follows its precision and scale: the demo's DECIMAL(12,2)
+// columns keep their default and are not marked.
+TEST(BatchFieldModel, TheInheritanceCheckWeighsPrecisionAndScale) {
+    DemoWorkbench demo;
+    BatchFieldModel grid(demo.reader(), demo.controller->typeMap());
+    grid.load();
+    for (int i = 0; i < grid.rowCount(); ++i)
+        EXPECT_FALSE(grid.inheritanceDiffers(i)) << grid.cell(i, F::colTable) << "." << grid.cell(i, F::colField);
+}
+
 }  // namespace
 }  // namespace wf
