@@ -78,7 +78,8 @@ struct OpenSchema {
     std::unique_ptr<TDataTypeMap> typeMap;  // keeps the override file open while generating
 };
 
-OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project) {
+// tables: the names --tables gave; a reader that asks which objects to read (Oracle) reads only them.
+OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project, const std::vector<std::string>& tables) {
     const auto& dataDir = context.dataDir();
     TDBSetting settings(dataDir / "DBConfig.xml", loadCipherSettings(dataDir / CipherSettingsFileName));
     if (!settings.LoadMessage().empty()) context.err << settings.LoadMessage() << '\n';
@@ -99,6 +100,7 @@ OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project) {
     }
     open.schema = std::make_unique<SchemaContext>(
         SchemaContext{dataDir, project.ConnName(), source.DBType, open.store.get()});
+    if (!tables.empty()) open.schema->chooseObjects = chooseByNames(tables);
     open.reader = TDBObjectFactory::CreateDBObject(source.DBType, source.ConnStr, nullptr, open.schema.get());
     if (!open.reader->ConnStrReady())
         throw CommandError("无法连接当前工程数据源.\n" + open.reader->LastError());
@@ -171,7 +173,7 @@ void generate(CliContext& context, const GenerateOptions& o) {
     // Everything the run needs is read and checked before the first file is written.
     OpenSchema open;
     if (needsSchema(request.kinds) || !o.tables.empty()) {
-        open = openSchema(context, project);
+        open = openSchema(context, project, o.tables);
         request.databaseKind = open.kind;
         request.tables = selectTables(*open.reader, o.tables);
     }

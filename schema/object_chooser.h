@@ -21,4 +21,7 @@ struct ObjectChoice {
 // caption: the dialog's title; objects: the rows to offer, in catalogue order.
 using ObjectChooser = std::function<ObjectChoice(std::string_view caption, const std::vector<ChoosableObject>& objects)>;
 
+// A choice made beforehand (the command line's table list): checks the objects named, in any case.
+ObjectChooser chooseByNames(std::vector<std::string> names);
+
 }  // namespace wf

@@ -126,6 +126,15 @@ TEST_F(OracleReaderTest, CheckingEveryTableOnceStopsTheQuestion) {
         << reader->LastError();
 }
 
+// The command line's table list answers the question: only the named objects are read.
+TEST_F(OracleReaderTest, ANamedListReadsOnlyThoseObjects) {
+    auto reader = open(chooseByNames({"customer", "Orders", "NO_SUCH"}));
+    EXPECT_EQ(reader->LastError(), "");
+    ASSERT_EQ(reader->Tables().Count(), 2);
+    EXPECT_EQ(reader->Tables().Items(0)->TableName(), "CUSTOMER");
+    EXPECT_EQ(reader->Tables().Items(1)->TableName(), "ORDERS");
+}
+
 TEST_F(OracleReaderTest, CancellingOrHavingNobodyToAsk) {
     ScriptedChooser cancel{{"*"}, {"*"}, true};
     EXPECT_EQ(open(cancel.chooser())->Tables().Count(), 0);
