@@ -36,7 +36,8 @@ void addDemoWindowLayoutTo(CliContext& context) {
         context.failed = true;
         return;
     }
-    for (const std::string& section : addDemoWindowLayout(ini)) context.out << "panel layout [" << section << "]\n";
+    if (!addDemoWindowLayout(ini).empty())
+        context.out << "window layout: the property, output and result panels show at the first start\n";
 }
 
 }  // namespace
