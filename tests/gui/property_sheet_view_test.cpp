@@ -1,5 +1,6 @@
 #include "workbench/ui/property_sheet_view.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,12 +169,14 @@ TEST(PropertySheetView, TheInheritanceCheckMarksFieldsWithAClassChosenByHand) {
     choose(inherit, original == "TTextF" ? "TStringF" : "TTextF");
     EXPECT_TRUE(marked().isEmpty());  // nothing is painted while the check is off
 
-    w.window->action(Command::CheckBaseClass)->setChecked(true);
+    QAction* check = w.window->action(Command::CheckBaseClass);
+    ASSERT_TRUE(check->isEnabled());
+    check->trigger();
     EXPECT_EQ(marked(), QStringList{"Customer.Phone"});
     choose(comboOf(sheet, r::Inherit), original);
     EXPECT_TRUE(marked().isEmpty());
     choose(comboOf(sheet, r::Inherit), "TTextF");
-    w.window->action(Command::CheckBaseClass)->setChecked(false);
+    check->trigger();
     EXPECT_TRUE(marked().isEmpty());
 }
 

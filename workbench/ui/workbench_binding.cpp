@@ -164,7 +164,7 @@ void WorkbenchBinding::wireSheet(const std::filesystem::path& dataDir) {
 
 void WorkbenchBinding::wireTree() {
     QTreeWidget* tree = window_.objectPage()->objectList();
-    connect(window_.action(Command::CheckBaseClass), &QAction::toggled, this, [this] { repaintInheritance(); });
+    window_.setCommandHandler(Command::CheckBaseClass, [this] { repaintInheritance(); });
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);  // only the business name is edited
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!filling_) controller_->FocusNode(nodeOf(current));
