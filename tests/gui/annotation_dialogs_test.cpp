@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -78,6 +79,28 @@ TEST(AnnotationDialogs, BatchInputFormsAndACustomerOrdersRelationReachTheSchema)
     const GeneratedForm form = generateInputForm(formSchemaOf(*reader, &d.w.store), "Customer",
                                                  formOptionsOf(d.w.projects.Items(0), TDatabaseType::SQLite));
     EXPECT_NE(form.formText.find("dbgrdOrders"), std::string::npos) << form.formText;
+}
+
+// OK right after choosing in a cell's editor keeps the choice (the editor is still open).
+TEST(AnnotationDialogs, OkKeepsTheCellStillBeingEdited) {
+    DrivenWindow d;
+    d.w.open();
+    d.drive = [](QDialog& dialog) {
+        auto& grid = static_cast<BatchGridDialog&>(dialog);
+        grid.loadRows();
+        QTableWidget* table = grid.table();
+        QTableWidgetItem* cell = table->item(1, BatchTableModel::colReadonly);  // Customer
+        EXPECT_EQ(table->item(1, BatchTableModel::colTable)->text(), "Customer");
+        table->setCurrentItem(cell);
+        table->editItem(cell);
+        QWidget* editor = table->indexWidget(table->currentIndex());
+        EXPECT_NE(editor, nullptr);
+        if (editor) editor->findChild<QLineEdit*>()->setText("CreatedAt");
+        return grid.confirm() ? QDialog::Accepted : QDialog::Rejected;
+    };
+    d.w.window->action(Command::TableBatch)->trigger();
+    EXPECT_TRUE(d.told.isEmpty()) << d.told.join("\n").toStdString();
+    EXPECT_EQ(d.w.binding->controller().reader()->Tables().FindTable("Customer")->GetReadonlyFieldNames(), "CreatedAt");
 }
 
 TEST(AnnotationDialogs, TheInheritanceCheckPaintsRowsAndWantsATypeMap) {

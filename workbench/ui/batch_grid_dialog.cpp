@@ -186,6 +186,10 @@ void BatchGridDialog::paintRows() {
 }
 
 bool BatchGridDialog::confirm() {
+    // A cell still being edited counts, as when the user leaves the cell (the OK button does not
+    // take the focus from the editor's inner line edit in a way the view notices).
+    if (QWidget* editor = table_->indexWidget(table_->currentIndex()))
+        emit table_->itemDelegate()->commitData(editor);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<GridFailure> failure = source_.save();
     QApplication::restoreOverrideCursor();
