@@ -51,6 +51,7 @@ bool TCustomerPersist::LoadEnumValues(std::vector<std::string>& values, std::str
 }
 
 bool TCustomerPersist::SaveEnumValues(const std::vector<std::string>& values, std::string_view key) {
+    XmlBatch batch(file_);
     xml::Document& doc = file_->document();
     xml::Element root = doc.root();
     if (!root || trimmed(root.name()).empty()) root = doc.resetRoot(kRoot);
@@ -61,6 +62,7 @@ bool TCustomerPersist::SaveEnumValues(const std::vector<std::string>& values, st
 }
 
 bool TCustomerPersist::DeleteEnumKey(std::string_view key) {
+    XmlBatch batch(file_);
     xml::Element keys = keysElement();
     if (!keys || !keys.removeChild(keys.findChild(key))) return false;
     file_->changed();
@@ -68,6 +70,7 @@ bool TCustomerPersist::DeleteEnumKey(std::string_view key) {
 }
 
 bool TCustomerPersist::RenameEnumKey(std::string_view newKey, std::string_view oldKey) {
+    XmlBatch batch(file_);
     xml::Element keys = keysElement();
     xml::Element outer = keys ? keys.findChild(oldKey) : xml::Element{};
     if (!outer) return false;

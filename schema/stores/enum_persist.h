@@ -34,6 +34,7 @@ public:
     // names another enumeration.
     bool RenameEnumKey(std::string_view newKey, std::string_view oldKey);
 
+    // As the property store's: every change runs in a batch, on the file as it is on disk.
     XmlBatch Batch() { return XmlBatch(file_); }
     std::uint64_t WriteCount() const { return file_->writeCount(); }
 

@@ -66,6 +66,7 @@ bool TPropertyPersist::LoadFieldClassRec(TFieldProperty& field, std::string_view
 }
 
 bool TPropertyPersist::SaveFieldClassRec(const TFieldProperty& field) {
+    auto batch = Batch();
     if (!doc_->prepareRoot()) return false;
     const std::string table = field.TableName();
     xml::Element e = doc_->fieldEntry(dbName_, table, fieldEntryName(table, field.Name()), true);
@@ -91,6 +92,7 @@ bool TPropertyPersist::SaveFieldClassRec(const TFieldProperty& field) {
 }
 
 void TPropertyPersist::DeleteFieldClassRec(std::string_view tableName, std::string_view fieldName) {
+    auto batch = Batch();
     if (doc_->removeFieldEntry(dbName_, tableName, fieldEntryName(tableName, fieldName))) doc_->file().changed();
 }
 
@@ -113,6 +115,7 @@ bool TPropertyPersist::LoadTableClassRec(TTableProperty& table, std::string_view
 }
 
 bool TPropertyPersist::SaveTableClassRec(const TTableProperty& table) {
+    auto batch = Batch();
     if (!doc_->prepareRoot()) return false;
     xml::Element e = doc_->group(dbName_, table.TableName(), kClasses, true);
     e.setAttribute("TableClassName", table.TableClassName);
@@ -132,6 +135,7 @@ bool TPropertyPersist::SaveTableClassRec(const TTableProperty& table) {
 // A view record receives a text attribute only once it has a value; a value the user empties is
 // written empty, so that it does not come back on the next load.
 bool TPropertyPersist::SaveViewClassRec(const TViewProperty& view) {
+    auto batch = Batch();
     if (!doc_->prepareRoot()) return false;
     xml::Element e = doc_->group(dbName_, view.TableName(), kClasses, true);
     const auto text = [&e](std::string_view name, const std::string& value) {
@@ -152,10 +156,12 @@ bool TPropertyPersist::SaveViewClassRec(const TViewProperty& view) {
 }
 
 void TPropertyPersist::DeleteTableClassRec(std::string_view tableName) {
+    auto batch = Batch();
     if (doc_->removeGroup(dbName_, tableName, kClasses)) doc_->file().changed();
 }
 
 bool TPropertyPersist::ChangeDBName(std::string_view oldName, std::string_view newName) {
+    auto batch = Batch();
     if (!doc_->renameSource(oldName, newName)) return false;
     doc_->file().changed();
     if (sameText(dbName_, oldName)) dbName_ = newName;
@@ -174,6 +180,7 @@ bool TPropertyPersist::LoadChildRelations(TChildRelations& relations, std::strin
 }
 
 bool TPropertyPersist::SaveChildRelations(std::string_view tableName, const TChildRelations& relations) {
+    auto batch = Batch();
     if (!doc_->prepareRoot()) return false;
     xml::Element group = doc_->group(dbName_, tableName, kChildRelations, true);
     for (const TChildRelation& r : relations) {
@@ -187,6 +194,7 @@ bool TPropertyPersist::SaveChildRelations(std::string_view tableName, const TChi
 }
 
 void TPropertyPersist::DeleteChildRelations(std::string_view tableName, std::string_view childTableName) {
+    auto batch = Batch();
     bool removed = false;
     if (childTableName.empty()) {
         removed = doc_->removeGroup(dbName_, tableName, kChildRelations);
@@ -206,6 +214,7 @@ bool TPropertyPersist::LoadParentRelations(TParentRelations& relations, std::str
 }
 
 bool TPropertyPersist::SaveParentRelations(std::string_view tableName, const TParentRelations& relations) {
+    auto batch = Batch();
     if (!doc_->prepareRoot()) return false;
     xml::Element group = doc_->group(dbName_, tableName, kParentRelations, true);
     for (const TParentRelation& r : relations) {
@@ -223,6 +232,7 @@ bool TPropertyPersist::SaveParentRelation(std::string_view tableName, const TPar
 }
 
 void TPropertyPersist::DeleteParentRelations(std::string_view tableName, std::string_view parentTableName) {
+    auto batch = Batch();
     bool removed = false;
     if (parentTableName.empty()) {
         removed = doc_->removeGroup(dbName_, tableName, kParentRelations);

@@ -72,7 +72,8 @@ public:
     bool SaveParentRelation(std::string_view tableName, const TParentRelation& relation);
     void DeleteParentRelations(std::string_view tableName, std::string_view parentTableName);
 
-    // Changes made while the returned scope lives write the file once, when it ends.
+    // Changes made while the returned scope lives write the file once, when it ends. Every change
+    // runs in one, so it is made under the data directory's lock on the file as it is on disk.
     XmlBatch Batch();
     // Times this process wrote the file (shared by every instance of the file).
     std::uint64_t WriteCount() const;

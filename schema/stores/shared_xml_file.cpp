@@ -73,9 +73,21 @@ void SharedXmlFile::changed() {
     if (batchDepth_ == 0) write();
 }
 
+void SharedXmlFile::beginBatch() {
+    if (batchDepth_ == 0) {
+        batchLock_ = DataDirLock::forWriting(path_);
+        refreshIfChangedOnDisk();
+    }
+    ++batchDepth_;
+}
+
 void SharedXmlFile::endBatch() {
     if (batchDepth_ > 0) --batchDepth_;
-    if (batchDepth_ == 0 && dirty_) write();
+    if (batchDepth_ > 0) return;
+    // The lock goes with the outermost batch, also when writing fails.
+    std::optional<DataDirLock> lock = std::move(batchLock_);
+    batchLock_.reset();
+    if (dirty_) write();
 }
 
 void SharedXmlFile::write() {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "base/data_dir_lock.h"
 #include "base/xml_document.h"
 
 namespace wf {
@@ -26,7 +28,10 @@ public:
 
     // Records a change: writes the whole document now, or at the end of the outermost batch.
     void changed();
-    void beginBatch() { ++batchDepth_; }
+    // The outermost batch takes the data directory's lock (where writes are guarded) and reads the
+    // file again when another process replaced it, so the changes inside apply to what is on disk
+    // and no other writer's work is lost; the lock is held until the batch ends.
+    void beginBatch();
     // Ends one batch level; the outermost one writes the file once when anything changed.
     void endBatch();
     bool inBatch() const { return batchDepth_ > 0; }
@@ -48,6 +53,7 @@ private:
     void rememberStamp();
 
     std::filesystem::path path_;
+    std::optional<DataDirLock> batchLock_;
     xml::Document doc_;
     xml::Document::LoadResult load_;
     int batchDepth_ = 0;

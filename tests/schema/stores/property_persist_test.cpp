@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/data_dir_lock.h"
 
 #include "base/file_io.h"
 #include "schema/db_object.h"
@@ -38,6 +42,28 @@ protected:
     }
     std::string text() { return readGbText(file); }
 };
+
+// A long-running window and another process change one store in turn: each change is made on
+// what the other wrote, nothing is lost.
+TEST_F(PropertyStore, AnotherProcessesChangeSurvivesTheNextWrite) {
+    DataDirLock::guardWrites(dir.path());  // as the window does
+    TTableProperty* alpha = table("Alpha");
+    alpha->BizName = "甲";
+    ASSERT_TRUE(alpha->SavePropertyPersist());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TTableProperty* beta = table("Beta");
+        beta->BizName = "乙";
+        ::_exit(beta->SavePropertyPersist() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    TTableProperty* gamma = table("Gamma");
+    gamma->BizName = "丙";
+    ASSERT_TRUE(gamma->SavePropertyPersist());
+    for (const char* name : {"甲", "乙", "丙"}) EXPECT_NE(text().find(name), std::string::npos) << name;
+}
 
 TEST_F(PropertyStore, WritesTheFileLayout) {
     TTableProperty* orders = table("Orders");
