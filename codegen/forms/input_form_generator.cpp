@@ -183,8 +183,8 @@ void TInputFormGenerator::PlaceControls() {
     const bool relations = HasChildRelations();
     const TSkinType skin = Context().skin;
     if (relations) {
-        const std::string firstPage = components_.take("ts" + identifierCharacters(table_.TableName));
-        DfmLines.push_back(pageControlText(skin, firstPage, table_.BizName));
+        firstPage_ = components_.take("ts" + identifierCharacters(table_.TableName));
+        DfmLines.push_back(pageControlText(skin, firstPage_, table_.BizName));
         Context().controlIndent = "    ";
     }
     for (const auto& field : table_.Fields)
@@ -240,6 +240,7 @@ bool TInputFormGenerator::Generate() {
     for (const char* name : kReservedComponents) components_.reserve(name);
     fieldControls_.clear();
     relationNames_.clear();
+    firstPage_.clear();
     blobCount_ = binaryCount_ = 0;
     CurTop = CurLeft = MaxBottom = MaxRight = 0;
     PlaceControls();

@@ -57,6 +57,8 @@ public:
     const FormNames& Names() const { return names_; }
     const std::vector<InputFieldControl>& FieldControls() const { return fieldControls_; }
     const std::vector<InputRelationNames>& RelationNames() const { return relationNames_; }
+    // The page that holds the table's own fields when it has child relations.
+    const std::string& FirstPageName() const { return firstPage_; }
     // The distinct classes of the tables that generated fields reference.
     const std::vector<std::string>& ReferencedClasses() const { return referencedClasses_; }
     int BlobCount() const { return blobCount_; }
@@ -73,6 +75,7 @@ private:
     ComponentNames components_;
     std::vector<InputFieldControl> fieldControls_;
     std::vector<InputRelationNames> relationNames_;
+    std::string firstPage_;
     std::vector<std::string> referencedClasses_;
     int blobCount_ = 0, binaryCount_ = 0;
     bool isFormAncestor_ = false;

@@ -174,6 +174,8 @@ void TInputFormGenerator::BuildUnit() {
         for (const char* action : {"actRefresh", "actAdd", "actEdit", "actDel", "actExportToXls", "actCopy"})
             field(action, "TAction", cvPublished);
         field("pgc1", alpha ? "TsPageControl" : "TPageControl", cvPublished);
+        // The form text holds this page too; every component of it has its field.
+        field(FirstPageName(), page, cvPublished);
         for (const auto& r : RelationNames()) {
             field(r.page, page, cvPublished);
             field(r.toolBar, alpha ? "TsToolBar" : "TToolBar", cvPublished);

@@ -1,11 +1,14 @@
 // Whole generated projects compile: the command line generates every part of a project (support
 // files, entities, data-entry and browse forms, main and login forms, program file) and the compile
-// check passes on it, for the demo in each skin family and for a schema of hostile names; a fault
+// check passes on it, for the demo (with every relation its foreign keys propose) in each skin
+// family and for a schema of hostile names; a fault
 // in one generated method is reported with its file and line. Each project is generated once for
 // the suite.
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/generated_program.h"
@@ -23,6 +26,7 @@ protected:
     static void SetUpTestSuite() {
         dir_ = std::make_unique<test::TempDir>();
         ASSERT_EQ(cli(*dir_, "demo prepare").status, 0);
+        acceptEveryProposal("Demo");  // master-detail pages and lookups in every demo project
         generate("DemoSkin", "alpha");
         generate("Demo", "plain");
         const test::Run vclSkin = cli(*dir_, "projects set Demo --SkinType stVCLSkin");
@@ -36,6 +40,19 @@ protected:
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
+    static void acceptEveryProposal(const std::string& project) {
+        const test::Run proposed = cli(*dir_, "relations " + project + " --propose");
+        ASSERT_EQ(proposed.status, 0) << proposed.out;
+        std::string accept = "relations " + project;
+        std::istringstream lines(proposed.out);
+        for (std::string id; lines >> id;) {
+            accept += " --accept " + shellQuoted(id);
+            lines.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        }
+        const test::Run accepted = cli(*dir_, accept);
+        ASSERT_EQ(accepted.status, 0) << accepted.out;
+        ASSERT_NE(accepted.out.find("accepted detail:Customer/Orders"), std::string::npos) << accepted.out;
+    }
     static void generate(const std::string& project, const std::string& folder) {
         const test::Run run = cli(*dir_, "generate " + project + " --out " + shellQuoted(source(folder).string()));
         ASSERT_EQ(run.status, 0) << project << ": " << run.out;

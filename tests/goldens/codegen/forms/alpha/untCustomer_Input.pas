@@ -86,6 +86,7 @@ type
     actExportToXls: TAction;
     actCopy: TAction;
     pgc1: TsPageControl;
+    tsCustomer: TsTabSheet;
     tsOrders: TsTabSheet;
     tlbOrders: TsToolBar;
     btnRefreshOrders: TToolButton;

@@ -76,6 +76,7 @@ type
     actExportToXls: TAction;
     actCopy: TAction;
     pgc1: TsPageControl;
+    tsOrders: TsTabSheet;
     tsOrderItem: TsTabSheet;
     tlbOrderItem: TsToolBar;
     btnRefreshOrderItem: TToolButton;
