@@ -9,6 +9,7 @@
 
 #include "base/gb2312.h"
 #include "base/text_case.h"
+#include "tests/e2e/generated_program.h"
 #include "tests/support/test_support.h"
 
 namespace wf {
@@ -189,6 +190,19 @@ TEST_F(GenerateCommand, WritesDataEntryFormsWhenAsked) {
     const std::string program = test::readBytes(out / "Demo.dpr");
     EXPECT_NE(program.find("untCustomer_Input in 'untCustomer_Input.pas' {frmCustomer_Input}"), std::string::npos)
         << program;
+}
+
+// A table GB2312 cannot name costs only itself: the entity step warns, no step writes a file of
+// it, and the rest of the project is written whole.
+TEST_F(GenerateCommand, ATableGb2312CannotNameCostsOnlyItself) {
+    test::execSql(dir / "data" / "demo.db", "CREATE TABLE \"Straße\" (ID INTEGER PRIMARY KEY, x TEXT)");
+    const CliRun run = wrenforge(dir, "generate Demo --out " + shellQuoted(out.string()));
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find("表 Straße 的名称含有 GB2312 无法表示的字符"), std::string::npos) << run.out;
+    for (const auto& entry : fs::directory_iterator(out))
+        EXPECT_EQ(entry.path().filename().string().find("Stra"), std::string::npos) << entry.path();
+    for (const char* file : {"untCustomer_Input.dfm", "untCustomer_Browse.dfm", "untMain.dfm", "Demo.dpr"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
 }
 
 TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {
