@@ -181,6 +181,22 @@ bool isGbEncodable(std::string_view utf8) {
     }
 }
 
+std::string gbWritable(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view c = utf8.substr(i, length);
+        if (lead < 0x80 || isGbEncodable(c))
+            out += c;
+        else
+            out += '?';
+        i += c.size();
+    }
+    return out;
+}
+
 bool isValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {

@@ -21,6 +21,8 @@ std::string utf8ToGb(std::string_view utf8, std::size_t offsetInText);
 std::string gbToUtf8(std::string_view gb);
 // True when every character of the UTF-8 text exists in CP936.
 bool isGbEncodable(std::string_view utf8);
+// The UTF-8 text with every character CP936 cannot hold replaced by "?".
+std::string gbWritable(std::string_view utf8);
 // Width of UTF-8 text counted in GB2312 bytes (ASCII 1, Chinese 2), as the Delphi code counted it.
 // Characters outside CP936 count as 2.
 int gbWidth(std::string_view utf8);

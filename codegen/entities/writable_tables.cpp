@@ -26,16 +26,6 @@ std::string firstUnwritable(const std::string& text) {
     return text;  // not valid UTF-8 at all
 }
 
-std::string replaceUnwritable(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string c = text.substr(i, utf8Length(static_cast<unsigned char>(text[i])));
-        out += isGbEncodable(c) ? c : "?";
-        i += c.size();
-    }
-    return out;
-}
-
 class Checker {
 public:
     explicit Checker(const GenerationWarn& warn) : warn_(warn) {}
@@ -54,7 +44,7 @@ public:
     void text(const std::string& what, std::string& value) const {
         const std::string bad = firstUnwritable(value);
         if (bad.empty()) return;
-        value = replaceUnwritable(value);
+        value = gbWritable(value);
         if (warn_) warn_(fmt::format("{} 含有 GB2312 无法表示的字符 \"{}\", 已写作 \"?\".", what, bad));
     }
 

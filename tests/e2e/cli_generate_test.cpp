@@ -193,9 +193,10 @@ TEST_F(GenerateCommand, WritesDataEntryFormsWhenAsked) {
 }
 
 // A table GB2312 cannot name costs only itself: the entity step warns, no step writes a file of
-// it, and the rest of the project is written whole.
+// it, and the rest of the project is written whole; a caption it cannot hold is written with "?".
 TEST_F(GenerateCommand, ATableGb2312CannotNameCostsOnlyItself) {
     test::execSql(dir / "data" / "demo.db", "CREATE TABLE \"Straße\" (ID INTEGER PRIMARY KEY, x TEXT)");
+    ASSERT_EQ(wrenforge(dir, "props Demo Customer --set " + shellQuoted("业务名称=Kundengröße")).status, 0);
     const CliRun run = wrenforge(dir, "generate Demo --out " + shellQuoted(out.string()));
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE((run.out + run.err).find("表 Straße 的名称含有 GB2312 无法表示的字符"), std::string::npos) << run.out;
@@ -203,6 +204,7 @@ TEST_F(GenerateCommand, ATableGb2312CannotNameCostsOnlyItself) {
         EXPECT_EQ(entry.path().filename().string().find("Stra"), std::string::npos) << entry.path();
     for (const char* file : {"untCustomer_Input.dfm", "untCustomer_Browse.dfm", "untMain.dfm", "Demo.dpr"})
         EXPECT_TRUE(fs::exists(out / file)) << file;
+    EXPECT_NE(gbToUtf8(test::readBytes(out / "untCustomer_Browse.dfm")).find("Kundengr?"), std::string::npos);
 }
 
 TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {

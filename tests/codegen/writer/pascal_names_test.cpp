@@ -15,12 +15,14 @@ TEST(PascalText, LiteralsDoubleQuotesAndSpellControlCharacters) {
         {"ends\n", "'ends'#10''"},
         {"\ttab first", "''#9'tab first'"},
         {"客户'名", "'客户''名'"},
+        {"Größe Straße", "'Gr??e Stra?e'"},  // written as GB2312: what it cannot hold becomes "?"
     };
     for (const auto& c : cases) EXPECT_EQ(pascalQuoted(c.in), c.quoted) << c.in;
 }
 
 TEST(PascalText, CommentsStayOnTheirLine) {
     EXPECT_EQ(pascalCommentText("a\r\nShowMessage('x');"), "a#13#10ShowMessage('x');");
+    EXPECT_EQ(pascalCommentText("Maß 客户"), "Ma? 客户");
 }
 
 TEST(PascalIdentifier, RenamesWhatCannotBeAnIdentifierAndReportsIt) {
