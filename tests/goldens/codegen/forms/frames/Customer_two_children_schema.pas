@@ -86,6 +86,7 @@ type
     actExportToXls: TAction;
     actCopy: TAction;
     pgc1: TPageControl;
+    tsCustomer: TTabSheet;
     tsOrders: TTabSheet;
     tlbOrders: TToolBar;
     btnRefreshOrders: TToolButton;

@@ -80,6 +80,7 @@ type
     actExportToXls: TAction;
     actCopy: TAction;
     pgc1: TPageControl;
+    tsCustomer: TTabSheet;
     tsOrders: TTabSheet;
     tlbOrders: TToolBar;
     btnRefreshOrders: TToolButton;

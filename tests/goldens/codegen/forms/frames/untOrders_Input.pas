@@ -71,6 +71,7 @@ type
     actExportToXls: TAction;
     actCopy: TAction;
     pgc1: TPageControl;
+    tsOrders: TTabSheet;
     tsOrderItem: TTabSheet;
     tlbOrderItem: TToolBar;
     btnRefreshOrderItem: TToolButton;
