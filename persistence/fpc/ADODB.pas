@@ -987,6 +987,10 @@ begin
   if Value = FConnection then
     Exit;
   Close;
+  { Leave the old connection's lists now: a pooled data set handed on with them would change them
+    later from another thread, while the connection's new owner uses them. }
+  DataBase := nil;
+  Transaction := nil;
   if FConnection <> nil then
     FConnection.RemoveFreeNotification(Self);
   FConnection := Value;
