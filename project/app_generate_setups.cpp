@@ -58,17 +58,22 @@ TAppGenerateSetup& TAppGenerateSetups::NewProject() {
 int TAppGenerateSetups::Remove(const TAppGenerateSetup& project, std::unique_ptr<TAppGenerateSetup>* removed) {
     const int index = IndexOf(project);
     if (index < 0) return -1;
-    std::unique_ptr<TAppGenerateSetup> taken = std::move(projects_[static_cast<size_t>(index)]);
-    projects_.erase(projects_.begin() + index);
-    // The group's subscribers follow the group's projects only.
-    taken->group_ = nullptr;
-    for (NotifyList::Key key : projectChange_.keys()) taken->changeNotify_.remove(key);
-    for (NotifyList::Key key : projectDeactivate_.keys()) taken->deactivateNotify_.remove(key);
+    std::unique_ptr<TAppGenerateSetup> taken = take(static_cast<size_t>(index));
     modified_ = true;
     Save();
     listChanged();
     if (removed) *removed = std::move(taken);
     return index;
+}
+
+std::unique_ptr<TAppGenerateSetup> TAppGenerateSetups::take(size_t index) {
+    std::unique_ptr<TAppGenerateSetup> taken = std::move(projects_[index]);
+    projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(index));
+    // The group's subscribers follow the group's projects only.
+    taken->group_ = nullptr;
+    for (NotifyList::Key key : projectChange_.keys()) taken->changeNotify_.remove(key);
+    for (NotifyList::Key key : projectDeactivate_.keys()) taken->deactivateNotify_.remove(key);
+    return taken;
 }
 
 void TAppGenerateSetups::Clear() {

@@ -5,11 +5,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "base/file_stamp.h"
 #include "project/app_generate_setup.h"
 
 namespace wf {
+
+namespace xml {
+class Element;
+}
 
 class TAppGenerateSetups {
 public:
@@ -83,6 +89,19 @@ private:
     void adopt(TAppGenerateSetup& project);
     void listChanged();
     bool isOwnFile(const std::filesystem::path& fileName) const;
+    std::unique_ptr<TAppGenerateSetup> take(size_t index);
+
+    static void readProject(const xml::Element& item, TAppGenerateSetup& project);
+    static void writeProject(xml::Element item, const TAppGenerateSetup& project);
+    // Another process (the command line beside a long-running window) may have written the group
+    // file since this group read or wrote it. Before writing, its added projects are taken in, and
+    // its changes and removals of projects this group has not changed itself; returns whether the
+    // list or a project changed.
+    bool takeInChangesOnDisk();
+    void rememberDiskState();
+
+    FileStamp stamp_;
+    std::unordered_set<std::string> namesOnDisk_;  // full names, case folded, as last read or written
 
     std::filesystem::path fileName_;
     std::string lastLoadError_;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <sys/stat.h>
-
 #include "base/data_dir_lock.h"
 #include "base/encoders.h"
 #include "base/encrypt_des.h"
@@ -74,16 +72,11 @@ bool TDBSetting::DecryptConnStr(std::string_view stored, std::string& connStr) c
 }
 
 void TDBSetting::rememberStamp() {
-    struct stat info {};
-    stamp_ = Stamp{};
-    if (::stat(fileName_.c_str(), &info) != 0) return;
-    stamp_.inode = static_cast<long long>(info.st_ino);
-    stamp_.size = static_cast<long long>(info.st_size);
-    stamp_.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp_ = FileStamp::of(fileName_);
 }
 
 void TDBSetting::rereadIfChanged() {
-    const Stamp known = stamp_;
+    const FileStamp known = stamp_;
     rememberStamp();
     if (!(stamp_ == known)) FillDBConnArray();
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/cipher_settings.h"
+#include "base/file_stamp.h"
 #include "base/xml_document.h"
 #include "schema/database_type.h"
 
@@ -124,11 +125,7 @@ private:
     CipherSettings cipher_;
     std::string loadMessage_, lastError_;
     bool saveBlocked_ = false;  // the file exists but could not be read, or a string not decrypted
-    struct Stamp {
-        long long inode = -1, size = -1, mtimeNs = -1;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp stamp_;
+    FileStamp stamp_;
     void rememberStamp();
     std::vector<std::pair<const void*, RenameCallback>> renameListeners_;
     std::vector<std::pair<const void*, ConnStrCallback>> connStrListeners_;

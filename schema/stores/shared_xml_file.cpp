@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 
-#include <sys/stat.h>
 
 #include "base/data_dir_lock.h"
 
@@ -53,20 +52,7 @@ SharedXmlFile::SharedXmlFile(fs::path file) : path_(std::move(file)) {
     rememberStamp();
 }
 
-// One stat call: cheap enough to ask before every lookup. An atomic write replaces the file, so
-// the inode changes even when size and time happen to match.
-SharedXmlFile::Stamp SharedXmlFile::stampOf(const fs::path& file) {
-    struct stat info {};
-    Stamp stamp;
-    if (::stat(file.c_str(), &info) != 0) return stamp;
-    stamp.exists = true;
-    stamp.inode = static_cast<long long>(info.st_ino);
-    stamp.size = static_cast<long long>(info.st_size);
-    stamp.mtimeNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    return stamp;
-}
-
-void SharedXmlFile::rememberStamp() { stamp_ = stampOf(path_); }
+void SharedXmlFile::rememberStamp() { stamp_ = FileStamp::of(path_); }
 
 void SharedXmlFile::changed() {
     dirty_ = true;
@@ -104,7 +90,7 @@ bool SharedXmlFile::refreshIfChangedOnDisk() {
         if (checkedInPass_ == pass) return false;
         checkedInPass_ = pass;
     }
-    if (stampOf(path_) == stamp_) return false;
+    if (FileStamp::of(path_) == stamp_) return false;
     doc_ = xml::Document();
     load_ = doc_.loadFile(path_);
     rememberStamp();

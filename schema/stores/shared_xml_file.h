@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/data_dir_lock.h"
+#include "base/file_stamp.h"
 #include "base/xml_document.h"
 
 namespace wf {
@@ -61,13 +62,7 @@ private:
     std::uint64_t checkedInPass_ = 0;
     std::uint64_t writes_ = 0;
     std::uint64_t generation_ = 0;
-    struct Stamp {
-        bool exists = false;
-        long long inode = 0, size = 0, mtimeNs = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp stampOf(const std::filesystem::path& file);
-    Stamp stamp_;
+    FileStamp stamp_;
 };
 
 // While a pass lives on this thread, each store file looks at the disk at most once. Reading or

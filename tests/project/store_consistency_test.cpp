@@ -45,6 +45,46 @@ TEST(StoreConsistency, EachWriterReadsWhatAnotherWroteBeforeWriting) {
     EXPECT_EQ(reader.GetConnStrByName("B"), "Provider=SQLite;Data Source=b2.db");
 }
 
+// A window keeps its group for hours while the command line adds, changes and removes projects
+// beside it; its next write keeps what the other process wrote, and its own changes win.
+TEST(StoreConsistency, AGroupHeldLongKeepsWhatAnotherProcessWroteMeanwhile) {
+    test::TempDir dir;
+    const fs::path file = dir / "g.prjs";
+    const std::string path = (dir / "apps").string() + "/";
+    auto add = [&](TAppGenerateSetups& group, const char* name) {
+        TAppGenerateSetup& project = group.NewProject();
+        project.SetAppPathAndName(path, name);
+        group.Save();
+    };
+    {
+        TAppGenerateSetups initial(file);
+        for (const char* name : {"Open", "Edited", "Dropped", "BothEdited"}) add(initial, name);
+    }
+    TAppGenerateSetups window(file);
+    window.Open(path + "Open");
+    {
+        TAppGenerateSetups cli(file);
+        add(cli, "AddedThere");
+        cli.FindByFullName(path + "Edited")->SetConnName("Changed there");
+        cli.FindByFullName(path + "BothEdited")->SetConnName("Changed there");
+        cli.FindByFullName(path + "Open")->SetAppTitle("Title there");
+        cli.Remove(*cli.FindByFullName(path + "Dropped"));
+    }
+    window.FindByFullName(path + "BothEdited")->SetConnName("Changed here");
+    add(window, "AddedHere");
+
+    TAppGenerateSetups after(file);
+    TAppGenerateSetups::StringList names;
+    after.GetFullNames(names);
+    EXPECT_EQ(names, (TAppGenerateSetups::StringList{path + "Open", path + "Edited", path + "BothEdited",
+                                                     path + "AddedHere", path + "AddedThere"}));
+    EXPECT_EQ(after.FindByFullName(path + "Edited")->ConnName(), "Changed there");
+    EXPECT_EQ(after.FindByFullName(path + "BothEdited")->ConnName(), "Changed here");
+    // The open project is no stale copy either: the window took the other's title in.
+    EXPECT_EQ(window.FindByFullName(path + "Open")->AppTitle(), "Title there");
+    EXPECT_EQ(window.Count(), 5);
+}
+
 // The three files as a rename leaves them when it is killed after `step` of its writes.
 class InterruptedRename : public ::testing::TestWithParam<int> {};
 
