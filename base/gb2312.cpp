@@ -173,6 +173,7 @@ std::string gbToUtf8(std::string_view gb) {
 }
 
 bool isGbEncodable(std::string_view utf8) {
+    if (isAscii(utf8)) return true;
     try {
         utf8ToGb(utf8);
         return true;

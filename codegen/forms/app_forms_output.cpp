@@ -78,7 +78,7 @@ GeneratedForm generateBrowseForm(const FormSchema& schema, const std::string& ta
                                         names.browseFormName(table->TableName));
     generator.AddUses(options.entity.PersistUnitName, usInterface);
     generator.Generate();
-    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+    return {generator.UnitName(), generator.FormName, generator.UnitText, joinLines(generator.DfmText)};
 }
 
 OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTableProperty*>& tables,
@@ -129,7 +129,7 @@ GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchem
         generator.Tables.push_back(entry);
     }
     generator.Generate();
-    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+    return {generator.UnitName(), generator.FormName, generator.UnitText, joinLines(generator.DfmText)};
 }
 
 GeneratedForm generateLoginForm(const TAppGenerateSetup& project, const FormOptions& options) {
@@ -139,7 +139,7 @@ GeneratedForm generateLoginForm(const TAppGenerateSetup& project, const FormOpti
     generator.AutoRun = project.PutintoStartupMenu();
     generator.UnitFileName = project.LoginFormUnit();
     generator.Generate();
-    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+    return {generator.UnitName(), generator.FormName, generator.UnitText, joinLines(generator.DfmText)};
 }
 
 OutputStats OutputMainFormOf(const std::string& dir, const std::vector<TTableProperty*>& tables,

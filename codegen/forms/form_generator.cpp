@@ -101,7 +101,7 @@ void TFormGenerator::BuildUnit() {
     WriteUnit(unit);
 }
 
-void TFormGenerator::WriteUnit(const TUnitDef& unit) { UnitText = splitLines(generateUnitText(unit)); }
+void TFormGenerator::WriteUnit(const TUnitDef& unit) { UnitText = withCrLfLines(generateUnitText(unit)); }
 
 void TFormGenerator::ClearOutput() {
     DfmText.clear();

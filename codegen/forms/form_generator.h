@@ -1,7 +1,8 @@
 #pragma once
 // The base of every form generator (data-entry, browse, main and login forms). It keeps the placed
 // controls with a layout cursor, emits each control's declaration and object text, and builds the
-// two outputs: the form text (DfmText) and the unit (UnitText), both as lines without line ends.
+// two outputs: the form text (DfmText, lines without line ends) and the unit (UnitText, its text
+// with CR LF line ends).
 //
 // A generator serves one form: construct it, set the layout fields, place controls with the adders
 // (each control is emitted at once into DeclLines and DfmLines), call Generate, read the texts.
@@ -32,7 +33,8 @@ public:
     int CurTop = 0;
     TStrings DeclLines, DfmLines;
     std::string FormName, FormClassName, AncestorClass;
-    TStrings UnitText, DfmText;
+    TStrings DfmText;
+    std::string UnitText;
     int LeftMargin = 20, TopMargin = 10, ColSpacing = 16, RowSpacing = 5;
     int FormWidth = 553, FormHeight = 378;
     std::string Caption;

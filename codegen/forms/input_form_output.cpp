@@ -39,7 +39,7 @@ GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tab
                                   names.inputFormName(table->TableName));
     generator.AddUses(options.entity.PersistUnitName, usInterface);
     generator.Generate();
-    return {generator.UnitName(), generator.FormName, joinLines(generator.UnitText), joinLines(generator.DfmText)};
+    return {generator.UnitName(), generator.FormName, generator.UnitText, joinLines(generator.DfmText)};
 }
 
 FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schema, const FormOptions& options,

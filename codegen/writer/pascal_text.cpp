@@ -13,8 +13,7 @@ std::string charCode(char c) { return "#" + std::to_string(static_cast<unsigned 
 // Generated files are GB2312: a character of the data it cannot hold is written as "?", so one
 // caption or comment never stops a file from being written.
 std::string writableText(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii || isGbEncodable(text) ? std::string(text) : gbWritable(text);
+    return isGbEncodable(text) ? std::string(text) : gbWritable(text);
 }
 }  // namespace
 
@@ -31,7 +30,8 @@ std::string pascalStringBody(std::string_view data) {
         }
         if (inCodes) out += '\'';
         inCodes = false;
-        out += c == '\'' ? std::string("''") : std::string(1, c);
+        if (c == '\'') out += '\'';
+        out += c;
     }
     if (inCodes) out += '\'';
     return out;
@@ -43,7 +43,12 @@ std::string pascalCommentText(std::string_view data) {
     const std::string text = writableText(data);
     std::string out;
     out.reserve(text.size());
-    for (char c : text) out += isControl(c) ? charCode(c) : std::string(1, c);
+    for (char c : text) {
+        if (isControl(c))
+            out += charCode(c);
+        else
+            out += c;
+    }
     return out;
 }
 

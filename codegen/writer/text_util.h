@@ -20,6 +20,8 @@ std::string padTo(const std::string& text, int width);
 std::vector<std::string> splitLines(std::string_view text);
 // The lines each followed by CR LF, as generated files store them.
 std::string joinLines(const std::vector<std::string>& lines);
+// joinLines(splitLines(text)) without the lines: every line end CR LF, the last line ended too.
+std::string withCrLfLines(std::string_view text);
 // Replaces the first occurrence of what by with.
 std::string replaceFirst(const std::string& text, const std::string& what, const std::string& with);
 

@@ -5,6 +5,7 @@
 #include "codegen/forms/control_emitter.h"
 #include "codegen/forms/dfm_reader.h"
 #include "codegen/forms/form_generator.h"
+#include "codegen/writer/text_util.h"
 
 namespace wf {
 namespace {
@@ -178,9 +179,10 @@ TEST(FormGenerator, DefaultFormAndUnit) {
         "  Windows,Messages,SysUtils,Variants,Classes,Graphics,Controls,Forms,Dialogs,",
         "  StdCtrls,ExtCtrls,Buttons,JPEG;", "", "type", "  TfrmCustomer=class(TForm)", "    lblName: TLabel;",
         "    edtName: TEdit;", "  private"};
-    ASSERT_GE(g.UnitText.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(g.UnitText.begin(), g.UnitText.begin() + 15), expected);
-    std::string unit = joined(g.UnitText);
+    const std::vector<std::string> lines = splitLines(g.UnitText);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 15), expected);
+    std::string unit = joined(lines);
     EXPECT_NE(unit.find("  frmCustomer:=nil;\n  inherited;"), std::string::npos);
     EXPECT_NE(unit.find("  frmCustomer:TfrmCustomer;"), std::string::npos);
 }
