@@ -70,9 +70,12 @@ mode_t modeFor(const fs::path& target, NewFileMode mode) {
 
 // ".NAME.tmpPID.RANDOM": the writer's process id tells a live write from a killed one.
 fs::path temporaryFor(const fs::path& target) {
-    std::random_device rd;
+    // Seeded once per thread: opening the random device for every file of a generated project
+    // costs more than writing the file. The name carries the target's, and the temporary is created
+    // exclusively: a clash fails, it never overwrites.
+    thread_local std::mt19937 random{std::random_device{}()};
     return target.parent_path() / ("." + target.filename().string() + std::string(kTempMark) +
-                                   std::to_string(::getpid()) + "." + std::to_string(rd() % 1000000));
+                                   std::to_string(::getpid()) + "." + std::to_string(random() % 1000000));
 }
 
 // The writer's process id of a temporary of ours, 0 for one without (an older build's), -1 when

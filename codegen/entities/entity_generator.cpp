@@ -334,7 +334,8 @@ const TStrings kRegisterDBPoolBody = {
 void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSettings& s,
                      const GenerationWarn& warn, TTextStream& out) {
     if (input.empty()) throw GenerationError(kNoTables);
-    const std::vector<EntityTable> tables = writableTables(input, warn);
+    const std::optional<std::vector<EntityTable>> replaced = writableTables(input, warn);
+    const std::vector<EntityTable>& tables = replaced ? *replaced : input;
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     const std::string& conn = names.connIdent;
@@ -428,7 +429,8 @@ void writeFieldClassUnit(const std::vector<EntityTable>& input, const EntityUnit
                          const GenerationWarn& warn, TTextStream& out) {
     if (input.empty()) throw GenerationError(kNoTables);
     // The entity unit reports what was left out or replaced; both units leave out the same.
-    const std::vector<EntityTable> tables = writableTables(input, {});
+    const std::optional<std::vector<EntityTable>> replaced = writableTables(input, {});
+    const std::vector<EntityTable>& tables = replaced ? *replaced : input;
     if (tables.empty()) throw GenerationError(kNoTables);
     const EntityNames names = resolveEntityNames(tables, s, warn);
     TUnitDef unit;

@@ -22,6 +22,7 @@ EntityTable entityTableOf(const TTableProperty& t) {
     e.KeyFieldName = t.KeyFieldName;
     e.ValueFieldName = t.ValueFieldName;
     for (const TFieldProperty* r : t.ReadonlyFields) e.ReadonlyFieldNames.push_back(r->Name());
+    e.Fields.reserve(static_cast<std::size_t>(t.FieldProperties.Count()));
     for (const TFieldProperty* f : t.FieldProperties) {
         EntityField x;
         x.Name = f->Name();

@@ -52,9 +52,23 @@ private:
     const GenerationWarn& warn_;
 };
 
+bool allWritable(const std::vector<EntityTable>& tables) {
+    for (const EntityTable& t : tables) {
+        for (const std::string* s : {&t.TableName, &t.PhysicalName, &t.TableClassName, &t.BizName})
+            if (!isGbEncodable(*s)) return false;
+        for (const EntityField& f : t.Fields)
+            for (const std::string* s : {&f.Name, &f.PhysicalName, &f.FieldClassName, &f.BizName, &f.Description,
+                                         &f.DefaultValue, &f.DataType})
+                if (!isGbEncodable(*s)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::vector<EntityTable> writableTables(const std::vector<EntityTable>& tables, const GenerationWarn& warn) {
+std::optional<std::vector<EntityTable>> writableTables(const std::vector<EntityTable>& tables,
+                                                       const GenerationWarn& warn) {
+    if (allWritable(tables)) return std::nullopt;
     const Checker check(warn);
     std::vector<EntityTable> out;
     for (const EntityTable& t : tables) {

@@ -62,22 +62,32 @@ std::string bitmapFile(const Picture& picture) {
     return bmp;
 }
 
-}  // namespace
-
-std::string fileButtonGlyph(const std::string& action) {
-    auto found = kPictures.find(action);
-    if (found == kPictures.end()) return {};
+std::string glyphData(const Picture& picture) {
     std::string data;
-    const std::string bmp = bitmapFile(found->second);
+    const std::string bmp = bitmapFile(picture);
     put32(data, static_cast<std::uint32_t>(bmp.size()));
     data += bmp;
     static const char* const digits = "0123456789ABCDEF";
     std::string hex;
+    hex.reserve(data.size() * 2);
     for (unsigned char c : data) {
         hex += digits[c >> 4];
         hex += digits[c & 15];
     }
     return hex;
+}
+
+}  // namespace
+
+std::string fileButtonGlyph(const std::string& action) {
+    // Made once: every binary field of every form shows the same four pictures.
+    static const std::map<std::string, std::string> glyphs = [] {
+        std::map<std::string, std::string> made;
+        for (const auto& [name, picture] : kPictures) made.emplace(name, glyphData(picture));
+        return made;
+    }();
+    auto found = glyphs.find(action);
+    return found == glyphs.end() ? std::string() : found->second;
 }
 
 }  // namespace wf
