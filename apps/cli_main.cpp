@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "apps/cli_commands.h"
+#include "base/huge_page_heap.h"
 
 int main(int argc, char** argv) {
+    wf::restartWithHugePageHeap(argv);
     using namespace wf::cli;
     CliContext context(std::cout, std::cerr);
     CLI::App app{"Wrenforge: Delphi projects generated from database schemas"};

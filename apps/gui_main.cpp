@@ -11,6 +11,7 @@
 #include "base/data_dir_lock.h"
 #include "base/file_io.h"
 #include "base/file_safety.h"
+#include "base/huge_page_heap.h"
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
 #include "project/db_setting.h"
@@ -77,6 +78,7 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wf::restartWithHugePageHeap(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wrenforge"));
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/huge_page_heap.h"
 #include "benchmarks/bench_support.h"
 #include "codegen/entities/entity_output.h"
 #include "codegen/project/project_generator.h"
@@ -66,6 +67,7 @@ void wholeProject(const Options& o, const wf::TAppGenerateSetup& project,
 }  // namespace
 
 int main(int argc, char** argv) {
+    wf::restartWithHugePageHeap(argv);
     try {
         const Options o = parseOptions(argc, argv);
         buildSchemaInChild(o.dir, o.shape);

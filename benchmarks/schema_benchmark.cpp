@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/file_io.h"
+#include "base/huge_page_heap.h"
 #include "benchmarks/bench_support.h"
 #include "schema/readers/reader_factory.h"
 #include "schema/schema_context.h"
@@ -71,6 +72,7 @@ struct World {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wf::restartWithHugePageHeap(argv);
     try {
         const Options o = parseOptions(argc, argv);
         const fs::path dbFile = o.dir / "bench.db";
