@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,52 @@ Converter& fromGb() {
     return converter;
 }
 
+// The code page 936 bytes of each character of the Basic Multilingual Plane, learnt from iconv one
+// character at a time when first met. The encoding is stateless, so a run converted character by
+// character gives iconv's bytes, and a lookup costs far less than a call into iconv.
+// 0: not known yet; 1: iconv refuses it; else 0x10000 * length | bytes.
+std::atomic<std::uint32_t> gbOfChar[0x10000];
+
+std::uint32_t learnGbOf(std::string_view utf8Char, std::uint32_t codePoint) {
+    std::string bytes;
+    std::uint32_t known = 1;
+    try {
+        toGb().append(bytes, utf8Char, 0, utf8Char.size(), "", 0);
+        if (bytes.size() == 1) known = 0x10000 | static_cast<unsigned char>(bytes[0]);
+        if (bytes.size() == 2)
+            known = 0x20000 | (static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]);
+    } catch (const EncodingError&) {
+    }
+    gbOfChar[codePoint].store(known, std::memory_order_relaxed);
+    return known;
+}
+
+// Appends the run (valid UTF-8, no ASCII) through the table; false, with out as it was, when a
+// character lies outside the table or iconv refuses it (iconv then converts or reports the run).
+bool appendKnownGb(std::string& out, std::string_view run) {
+    const std::size_t before = out.size();
+    for (std::size_t i = 0; i < run.size();) {
+        const auto lead = static_cast<unsigned char>(run[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (length == 4 || i + length > run.size()) {
+            out.resize(before);
+            return false;
+        }
+        std::uint32_t codePoint = lead & (length == 3 ? 0x0F : 0x1F);
+        for (std::size_t k = 1; k < length; ++k) codePoint = (codePoint << 6) | (static_cast<unsigned char>(run[i + k]) & 0x3F);
+        std::uint32_t gb = gbOfChar[codePoint].load(std::memory_order_relaxed);
+        if (gb == 0) gb = learnGbOf(run.substr(i, length), codePoint);
+        if (gb == 1) {
+            out.resize(before);
+            return false;
+        }
+        if (gb >= 0x20000) out += static_cast<char>((gb >> 8) & 0xFF);
+        out += static_cast<char>(gb & 0xFF);
+        i += length;
+    }
+    return true;
+}
+
 // Where the ASCII bytes from `from` on end: eight bytes at a time, since generated text and
 // stores are mostly ASCII.
 std::size_t asciiEnd(std::string_view text, std::size_t from) {
@@ -94,9 +141,9 @@ bool isAscii(std::string_view text) { return asciiEnd(text, 0) == text.size(); }
 
 // Copies ASCII runs as they are and converts only the runs between them. runEnd gives the end of
 // the non-ASCII run that starts at a byte >= 0x80.
-template <class RunEnd>
+template <class RunEnd, class FastRun>
 std::string convertRuns(std::string_view input, Converter& converter, const char* what, std::size_t base,
-                        RunEnd runEnd) {
+                        RunEnd runEnd, FastRun fastRun) {
     std::string out;
     out.reserve(input.size() + input.size() / 4);
     std::size_t i = 0;
@@ -105,7 +152,8 @@ std::string convertRuns(std::string_view input, Converter& converter, const char
         out.append(input.data() + i, ascii - i);
         if (ascii == input.size()) break;
         const std::size_t end = runEnd(input, ascii);
-        converter.append(out, input, ascii, end - ascii, what, base);
+        if (!fastRun(out, input.substr(ascii, end - ascii)))
+            converter.append(out, input, ascii, end - ascii, what, base);
         i = end;
     }
     return out;
@@ -150,10 +198,13 @@ std::string utf8ToGb(std::string_view utf8, std::size_t offsetInText) {
     if (!isValidUtf8(utf8)) throw EncodingError("text is not valid UTF-8");
     // Every byte of a multi-byte UTF-8 character is >= 0x80, so a run ends at the next ASCII byte.
     std::string gb =
-        convertRuns(utf8, toGb(), "character not in GB2312", offsetInText, [](std::string_view text, std::size_t at) {
-            while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) ++at;
-            return at;
-        });
+        convertRuns(
+            utf8, toGb(), "character not in GB2312", offsetInText,
+            [](std::string_view text, std::size_t at) {
+                while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) ++at;
+                return at;
+            },
+            appendKnownGb);
     requireGb2312Proper(gb, utf8, offsetInText);
     return gb;
 }
@@ -169,7 +220,7 @@ std::string gbToUtf8(std::string_view gb) {
             at += (c == 0x80 || c == 0xFF) ? 1 : 2;
         }
         return std::min(at, text.size());
-    });
+    }, [](std::string&, std::string_view) { return false; });
 }
 
 bool isGbEncodable(std::string_view utf8) {

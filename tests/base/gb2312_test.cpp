@@ -19,6 +19,15 @@ TEST(Gb2312, UnmappableTextIsAnErrorNamingTheCharacter) {
     } catch (const EncodingError& e) {
         EXPECT_NE(std::string(e.what()).find("😀"), std::string::npos);
     }
+    // Within a run of known characters, the first and a repeated conversion name the same place.
+    for (int pass = 0; pass < 2; ++pass) {
+        try {
+            utf8ToGb("销售\xF0\x9F\x98\x80客户");
+            FAIL() << "expected an error";
+        } catch (const EncodingError& e) {
+            EXPECT_NE(std::string(e.what()).find("at byte 6"), std::string::npos) << e.what();
+        }
+    }
     EXPECT_THROW(gbToUtf8("\x81"), EncodingError);
     EXPECT_FALSE(isGbEncodable("\xff"));
 }
