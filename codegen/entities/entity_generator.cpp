@@ -45,8 +45,8 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 
 }  // namespace
 
-EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
-                               const EntityUnitSettings& settings, const GenerationWarn& warn) {
+EntityNames resolveEntityNames(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                               const GenerationWarn& warn, bool withMembers) {
     EntityNames names;
     names.connIdent = settings.ConnName.empty() ? "" : identifierCharacters(settings.ConnName);
     PascalIdentifierResolver unitScope(false, warn);
@@ -73,6 +73,7 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
                 f.FieldClassName.empty() ? "T" + t.TableName + "_" + f.Name : f.FieldClassName));
         names.fieldClassNames.push_back(std::move(fieldClasses));
     }
+    if (!withMembers) return names;
     // Inside a class a member hides any outer name the class's own code uses (its class, the
     // field classes, the unit's routines and variables), so members may take none of them.
     for (const char* n : {"EncodeDate", "EncodeTime", "CreateByOID"})
@@ -432,7 +433,7 @@ void writeFieldClassUnit(const std::vector<EntityTable>& input, const EntityUnit
     const std::optional<std::vector<EntityTable>> replaced = writableTables(input, {});
     const std::vector<EntityTable>& tables = replaced ? *replaced : input;
     if (tables.empty()) throw GenerationError(kNoTables);
-    const EntityNames names = resolveEntityNames(tables, s, warn);
+    const EntityNames names = resolveEntityNames(tables, s, warn, false);
     TUnitDef unit;
     unit.Namespace.SetName(s.PersistPropertyUnitName);
     TImportDef* uses = unit.AddImport();

@@ -69,8 +69,9 @@ struct EntityNames {
     std::vector<std::vector<std::string>> memberNames;  // per table, per field (property name)
     std::vector<std::vector<std::string>> fieldClassNames;
 };
-EntityNames resolveEntityNames(const std::vector<EntityTable>& tables,
-                               const EntityUnitSettings& settings, const GenerationWarn& warn);
+// withMembers false leaves memberNames empty (the field-class unit names no members).
+EntityNames resolveEntityNames(const std::vector<EntityTable>& tables, const EntityUnitSettings& settings,
+                               const GenerationWarn& warn, bool withMembers = true);
 
 // The texts (UTF-8, CR LF; the class array declaration holds bare CRs). Both raise GenerationError
 // "请选择要输出代码的表(视图)." when there are no tables; warnings go to warn (may be empty).

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "codegen/writer/text_util.h"
+#include "base/text_case.h"
 
 namespace wf {
 
@@ -67,32 +67,39 @@ unsigned nextCodePoint(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-// A word list upper-cased into a set, looked up with an upper-cased name.
 template <std::size_t N>
-std::unordered_set<std::string> upperSet(const std::string_view (&words)[N]) {
-    std::unordered_set<std::string> set;
-    for (auto w : words) set.insert(upperAscii(w));
+CaselessNameSet nameSet(const std::string_view (&words)[N]) {
+    CaselessNameSet set;
+    for (std::string_view w : words) set.emplace(w);
     return set;
-}
-
-bool isReservedUpper(const std::string& upper) {
-    static const std::unordered_set<std::string> words = upperSet(kReserved);
-    return words.count(upper) > 0;
-}
-
-bool isInheritedUpper(const std::string& upper) {
-    static const std::unordered_set<std::string> words = upperSet(kInherited);
-    return words.count(upper) > 0;
 }
 
 }  // namespace
 
-bool isPascalReservedWord(std::string_view word) { return isReservedUpper(upperAscii(word)); }
+std::size_t CaselessHash::operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ULL;  // FNV-1a over the folded bytes
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(foldAscii(c));
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
 
-bool isInheritedEntityMember(std::string_view name) { return isInheritedUpper(upperAscii(name)); }
+bool CaselessEqual::operator()(std::string_view a, std::string_view b) const { return sameText(a, b); }
+
+bool isPascalReservedWord(std::string_view word) {
+    static const CaselessNameSet words = nameSet(kReserved);
+    return words.count(word) > 0;
+}
+
+bool isInheritedEntityMember(std::string_view name) {
+    static const CaselessNameSet words = nameSet(kInherited);
+    return words.count(name) > 0;
+}
 
 std::string identifierCharacters(std::string_view name) {
     std::string out;
+    out.reserve(name.size());
     for (std::size_t i = 0; i < name.size();) {
         const unsigned cp = nextCodePoint(name, i);
         if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= '0' && cp <= '9') || cp == '_')
@@ -109,13 +116,12 @@ std::string identifierCharacters(std::string_view name) {
 PascalIdentifierResolver::PascalIdentifierResolver(bool inheritedMembers, Warn warn)
     : inheritedMembers_(inheritedMembers), warn_(std::move(warn)) {}
 
-void PascalIdentifierResolver::reserve(const std::string& name) { used_.insert(upperAscii(name)); }
+void PascalIdentifierResolver::reserve(const std::string& name) { used_.insert(name); }
 
-bool PascalIdentifierResolver::taken(const std::string& candidate) const {
-    const std::string upper = upperAscii(candidate);
+bool PascalIdentifierResolver::taken(std::string_view candidate) const {
     for (const PascalIdentifierResolver* scope = this; scope; scope = scope->outer_)
-        if (scope->used_.count(upper) > 0) return true;
-    return isReservedUpper(upper) || (inheritedMembers_ && isInheritedUpper(upper));
+        if (scope->used_.count(candidate) > 0) return true;
+    return isPascalReservedWord(candidate) || (inheritedMembers_ && isInheritedEntityMember(candidate));
 }
 
 std::string PascalIdentifierResolver::resolve(const std::string& name) {
@@ -133,8 +139,8 @@ std::string PascalIdentifierResolver::resolveWithCompanion(const std::string& na
         candidate = base + "_";
         for (int n = 2; clash(candidate); ++n) candidate = base + "_" + std::to_string(n);
     }
-    used_.insert(upperAscii(candidate));
-    if (!prefix.empty()) used_.insert(upperAscii(prefix + candidate));
+    used_.insert(candidate);
+    if (!prefix.empty()) used_.insert(prefix + candidate);
     if (candidate != name && warn_)
         warn_("名称 \"" + name + "\" 不是可用的 Pascal 标识符, 已改为 " + candidate);
     return candidate;

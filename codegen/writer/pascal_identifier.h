@@ -19,6 +19,17 @@ bool isInheritedEntityMember(std::string_view name);
 // digit gets "_" in front; an empty text becomes "_".
 std::string identifierCharacters(std::string_view name);
 
+// A set of names compared without case (ASCII letters), looked up without making an upper-cased copy.
+struct CaselessHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct CaselessEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+using CaselessNameSet = std::unordered_set<std::string, CaselessHash, CaselessEqual>;
+
 // One scope of names (the members of one class, the classes of one unit). Names compare without
 // case, as Pascal does.
 class PascalIdentifierResolver {
@@ -45,10 +56,10 @@ public:
     }
 
 private:
-    bool taken(const std::string& candidate) const;
+    bool taken(std::string_view candidate) const;
     bool inheritedMembers_;
     Warn warn_;
-    std::unordered_set<std::string> used_;  // upper-cased
+    CaselessNameSet used_;
     const PascalIdentifierResolver* outer_ = nullptr;
 };
 
