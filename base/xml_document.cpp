@@ -225,10 +225,14 @@ Element::Values Element::attributeValues(std::initializer_list<std::string_view>
     Values found;
     found.values_.assign(names.size(), nullptr);
     size_t missing = names.size();
+    std::string decoded;
     for (pugi::xml_attribute a : pugi::xml_node(node_).attributes()) {
+        // Each stored name is measured and decoded once, then compared with every wanted name.
+        std::string_view stored = a.name();
+        if (stored.find("_x") != std::string_view::npos) stored = decoded = decodeName(stored);
         size_t i = 0;
         for (std::string_view name : names) {
-            if (!found.values_[i] && !cannotBe(a.name(), name) && storedNameIs(a.name(), name)) {
+            if (!found.values_[i] && sameName(stored, name)) {
                 found.values_[i] = a.value();
                 --missing;
             }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "base/text_case.h"
 
 namespace wf {
 
@@ -75,17 +74,6 @@ CaselessNameSet nameSet(const std::string_view (&words)[N]) {
 }
 
 }  // namespace
-
-std::size_t CaselessHash::operator()(std::string_view text) const {
-    std::size_t hash = 14695981039346656037ULL;  // FNV-1a over the folded bytes
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(foldAscii(c));
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
-
-bool CaselessEqual::operator()(std::string_view a, std::string_view b) const { return sameText(a, b); }
 
 bool isPascalReservedWord(std::string_view word) {
     static const CaselessNameSet words = nameSet(kReserved);

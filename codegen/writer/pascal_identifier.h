@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_case.h"
+
 namespace wf {
 
 // True for words that cannot name anything in Delphi or Free Pascal (Delphi mode).
@@ -19,15 +21,6 @@ bool isInheritedEntityMember(std::string_view name);
 // digit gets "_" in front; an empty text becomes "_".
 std::string identifierCharacters(std::string_view name);
 
-// A set of names compared without case (ASCII letters), looked up without making an upper-cased copy.
-struct CaselessHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const;
-};
-struct CaselessEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
 using CaselessNameSet = std::unordered_set<std::string, CaselessHash, CaselessEqual>;
 
 // One scope of names (the members of one class, the classes of one unit). Names compare without

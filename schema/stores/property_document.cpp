@@ -112,15 +112,14 @@ xml::Element PropertyDocument::fieldEntry(std::string_view dbName, std::string_v
     xml::Element fields = create ? node->element.findOrCreateChild(kFieldsGroup) : node->element.findChild(kFieldsGroup);
     if (!fields) return {};
     if (!node->entriesIndexed) {
-        for (const xml::Element& child : fields.children()) node->entries.try_emplace(lowerAscii(child.name()), child);
+        for (const xml::Element& child : fields.children()) node->entries.try_emplace(child.name(), child);
         node->entriesIndexed = true;
     }
-    const std::string key = lowerAscii(entryName);
-    auto it = node->entries.find(key);
+    auto it = node->entries.find(entryName);
     if (it != node->entries.end()) return it->second;
     if (!create) return {};
     xml::Element entry = fields.addChild(entryName);
-    node->entries.emplace(key, entry);
+    node->entries.emplace(std::string(entryName), entry);
     return entry;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/text_case.h"
 #include "base/xml_document.h"
 #include "schema/stores/shared_xml_file.h"
 
@@ -45,7 +46,7 @@ private:
     struct TableNode {
         xml::Element element;
         bool entriesIndexed = false;
-        std::unordered_map<std::string, xml::Element> entries;  // under Fields, by lower-case name
+        std::unordered_map<std::string, xml::Element, CaselessHash, CaselessEqual> entries;  // under Fields
     };
     struct SourceNode {
         xml::Element element;
