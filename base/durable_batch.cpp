@@ -65,11 +65,9 @@ void DurableBatch::flush() {
         for (std::size_t i = renamed; i < pending.size(); ++i) ::unlink(pending[i].temporary.c_str());
         throw FileError(what + file.string() + (err ? std::string(": ") + std::strerror(err) : std::string()));
     };
-    // All files go to the disk at once and are waited for together; the fsync of each then finds
-    // its data written and the first journal commit covers most of the others.
+    // All files go to the disk at once; the fsync of each then waits for data already on its way,
+    // and the first journal commit covers most of the others.
     for (const Pending& p : pending) ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    for (const Pending& p : pending)
-        ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
     for (Pending& p : pending) {
         if (::fsync(p.fd) != 0) fail("cannot write file ", p.file, errno);
         const int fd = p.fd;

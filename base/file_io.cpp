@@ -48,24 +48,32 @@ namespace {
 constexpr std::string_view kTempMark = ".tmp";
 
 // The file a write really replaces: the end of a chain of symbolic links, or the file itself.
-fs::path writeTarget(const fs::path& file) {
+// The file a write lands in (through any chain of symbolic links) and the mode it gets: the
+// existing file's, else that of a new file. One lstat per link followed, one for the file itself.
+struct WriteTarget {
+    fs::path path;
+    mode_t mode;
+};
+
+WriteTarget writeTarget(const fs::path& file, NewFileMode mode) {
     fs::path target = file;
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+    struct stat info {};
+    for (int hops = 0; hops < 40 && ::lstat(target.c_str(), &info) == 0; ++hops) {
+        if (!S_ISLNK(info.st_mode)) return {target, static_cast<mode_t>(info.st_mode & 07777)};
+        std::error_code ec;
         fs::path next = fs::read_symlink(target, ec);
         if (ec) break;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
-}
-
-mode_t modeFor(const fs::path& target, NewFileMode mode) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
-    if (mode == NewFileMode::Private) return 0600;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    if (::stat(target.c_str(), &info) == 0) return {target, static_cast<mode_t>(info.st_mode & 07777)};
+    if (mode == NewFileMode::Private) return {target, 0600};
+    // Read once: reading the mask means setting it, which would race with threads creating files.
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return {target, static_cast<mode_t>(0666 & ~mask)};
 }
 
 // ".NAME.tmpPID.RANDOM": the writer's process id tells a live write from a killed one.
@@ -98,12 +106,13 @@ long temporaryOwner(const std::string& name) {
 
 AtomicFileWriter::AtomicFileWriter(const fs::path& file, NewFileMode mode) : file_(file) {
     std::error_code ec;
-    target_ = writeTarget(file.has_parent_path() ? file : fs::path(".") / file);
+    const WriteTarget target = writeTarget(file.has_parent_path() ? file : fs::path(".") / file, mode);
+    target_ = target.path;
     fs::create_directories(target_.parent_path(), ec);
     temp_ = temporaryFor(target_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0) throw FileError("cannot write file " + file.string() + ": " + std::strerror(errno));
-    if (::fchmod(fd_, modeFor(target_, mode)) != 0) fail("cannot write file ", errno);
+    if (::fchmod(fd_, target.mode) != 0) fail("cannot write file ", errno);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {

@@ -1,5 +1,7 @@
 #include "codegen/writer/output_files.h"
 
+#include <sys/stat.h>
+
 #include "base/file_io.h"
 #include "base/file_names.h"
 #include "base/gb2312.h"
@@ -22,8 +24,9 @@ void GeneratedFileRecorder::record(Entry entry) {
 }
 
 bool fileHoldsBytes(const fs::path& file, std::string_view bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) != bytes.size() || ec) return false;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != bytes.size())
+        return false;
     try {
         return readFileBytes(file) == bytes;
     } catch (const std::exception&) {
