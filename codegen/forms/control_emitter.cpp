@@ -18,7 +18,9 @@ std::vector<std::string> cutLines(const std::string& text, const std::string& in
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-        lines.push_back(indent + text.substr(start, cr - start));
+        std::string& line = lines.emplace_back();
+        line.reserve(indent.size() + cr - start);
+        line.append(indent).append(text, start, cr - start);
         start = cr + 1;
     }
     return lines;
@@ -27,8 +29,11 @@ std::vector<std::string> cutLines(const std::string& text, const std::string& in
 // Binary data in lines of 64 digits, as Delphi writes it; the template indents the first line.
 std::string wrapHex(const std::string& data, int indent) {
     std::string out;
-    for (std::size_t i = 0; i < data.size(); i += 64)
-        out += (i ? "\r" + std::string(static_cast<std::size_t>(indent), ' ') : "") + data.substr(i, 64);
+    out.reserve(data.size() + (data.size() / 64 + 1) * (static_cast<std::size_t>(indent) + 1));
+    for (std::size_t i = 0; i < data.size(); i += 64) {
+        if (i) out.append("\r").append(static_cast<std::size_t>(indent), ' ');
+        out.append(data, i, 64);
+    }
     return out;
 }
 
