@@ -10,6 +10,7 @@
 #include "codegen/forms/login_form_generator.h"
 #include "codegen/forms/main_form_generator.h"
 #include "codegen/writer/line_count.h"
+#include "codegen/writer/made_in_order.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/text_util.h"
 #include "schema/db_object.h"
@@ -89,14 +90,18 @@ OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTable
     OutputStats stats;
     const FormNames names(schema, options.entity);
     DurableBatch durable;  // thousands of small files: flushed to the disk together
-    for (const FormTable& table : schema.Tables) {
-        if (!table.AutoBrowseFrm) continue;
-        const GeneratedForm form = generateBrowseForm(schema, table.TableName, options, names);
-        writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
-        writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
-        units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
-        stats.lines += countLines(form.unitText) + countLines(form.formText);
-    }
+    std::vector<const FormTable*> chosen;
+    for (const FormTable& table : schema.Tables)
+        if (table.AutoBrowseFrm) chosen.push_back(&table);
+    forEachMadeInOrder(
+        chosen.size(),
+        [&](std::size_t i) { return generateBrowseForm(schema, chosen[i]->TableName, options, names); },
+        [&](const GeneratedForm& form) {
+            writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
+            writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
+            units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
+            stats.lines += countLines(form.unitText) + countLines(form.formText);
+        });
     durable.commit();
     return stats;
 }

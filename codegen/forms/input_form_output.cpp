@@ -7,6 +7,7 @@
 #include "codegen/forms/form_schema_of.h"
 #include "codegen/forms/input_form_generator.h"
 #include "codegen/writer/line_count.h"
+#include "codegen/writer/made_in_order.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/text_util.h"
 #include "schema/db_object.h"
@@ -48,14 +49,18 @@ FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schem
     FormFilesOutput out;
     const FormNames names(schema, options.entity);
     DurableBatch durable;  // thousands of small files: flushed to the disk together
-    for (const auto& table : schema.Tables) {
-        if (!table.AutoInputFrm) continue;
-        const GeneratedForm form = generateInputForm(schema, table.TableName, options, names);
-        out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
-        out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
-        out.units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
-        out.stats.lines += countLines(form.unitText) + countLines(form.formText);
-    }
+    std::vector<const FormTable*> chosen;
+    for (const auto& table : schema.Tables)
+        if (table.AutoInputFrm) chosen.push_back(&table);
+    forEachMadeInOrder(
+        chosen.size(),
+        [&](std::size_t i) { return generateInputForm(schema, chosen[i]->TableName, options, names); },
+        [&](const GeneratedForm& form) {
+            out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
+            out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
+            out.units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
+            out.stats.lines += countLines(form.unitText) + countLines(form.formText);
+        });
     durable.commit();
     return out;
 }
