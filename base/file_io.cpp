@@ -47,7 +47,6 @@ namespace {
 
 constexpr std::string_view kTempMark = ".tmp";
 
-// The file a write really replaces: the end of a chain of symbolic links, or the file itself.
 // The file a write lands in (through any chain of symbolic links) and the mode it gets: the
 // existing file's, else that of a new file. One lstat per link followed, one for the file itself.
 struct WriteTarget {

@@ -33,6 +33,7 @@ void restartWithHugePageHeap(char** argv) {
     ::setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
     ::execv("/proc/self/exe", argv);
     // Not started again: go on with the ordinary heap and leave the environment as it was.
+    ::unsetenv(kRestarted);
     if (given)
         ::setenv("GLIBC_TUNABLES", given, 1);
     else
