@@ -233,20 +233,38 @@ bool isGbEncodable(std::string_view utf8) {
     }
 }
 
+namespace {
+
+// The character at i by its lead byte (not checked: the text may be any bytes).
+std::string_view characterAt(std::string_view utf8, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    return utf8.substr(i, lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1);
+}
+
+}  // namespace
+
 std::string gbWritable(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        const std::string_view c = utf8.substr(i, length);
-        if (lead < 0x80 || isGbEncodable(c))
+        const std::string_view c = characterAt(utf8, i);
+        if (isGbEncodable(c))
             out += c;
         else
             out += '?';
         i += c.size();
     }
     return out;
+}
+
+std::string firstUnwritable(std::string_view utf8) {
+    if (isGbEncodable(utf8)) return {};
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view c = characterAt(utf8, i);
+        if (!isGbEncodable(c)) return std::string(c);
+        i += c.size();
+    }
+    return std::string(utf8);  // not valid UTF-8 at all
 }
 
 bool isValidUtf8(std::string_view text) {

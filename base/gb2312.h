@@ -23,6 +23,9 @@ std::string gbToUtf8(std::string_view gb);
 bool isGbEncodable(std::string_view utf8);
 // The UTF-8 text with every character CP936 cannot hold replaced by "?".
 std::string gbWritable(std::string_view utf8);
+// The first character of the UTF-8 text that cannot be written; empty when there is none, the
+// whole text when it is not UTF-8 at all.
+std::string firstUnwritable(std::string_view utf8);
 // Width of UTF-8 text counted in GB2312 bytes (ASCII 1, Chinese 2), as the Delphi code counted it.
 // Characters outside CP936 count as 2.
 int gbWidth(std::string_view utf8);

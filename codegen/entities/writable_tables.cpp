@@ -8,24 +8,6 @@ namespace wf {
 
 namespace {
 
-std::size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-// The first character of the UTF-8 text that GB2312 cannot hold; empty when there is none.
-std::string firstUnwritable(const std::string& text) {
-    if (isGbEncodable(text)) return {};
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string c = text.substr(i, utf8Length(static_cast<unsigned char>(text[i])));
-        if (!isGbEncodable(c)) return c;
-        i += c.size();
-    }
-    return text;  // not valid UTF-8 at all
-}
-
 class Checker {
 public:
     explicit Checker(const GenerationWarn& warn) : warn_(warn) {}
