@@ -309,7 +309,7 @@ TStrings TBrowseInputFormGenerator::SetEditCaptionBody() const {
     return b;
 }
 
-TStrings TBrowseInputFormGenerator::EditDataBody() const {
+TStrings TBrowseInputFormGenerator::EditThroughInputForm(const TStrings& giveKey) const {
     TStrings b = {"begin", "  sError:='';"};
     if (!table_.AutoInputFrm) {
         b.push_back("  Result:=True;");
@@ -322,6 +322,33 @@ TStrings TBrowseInputFormGenerator::EditDataBody() const {
           std::string("    //窗体关闭后,重刷新数据"), std::string("    //OnAfterClose:=ReQuery;"),
           std::string("    //为对象属性赋值")})
         b.push_back(line);
+    b.insert(b.end(), giveKey.begin(), giveKey.end());
+    for (const std::string& line :
+         {std::string("    Result:=EditIt;"), delphiFormat("    if not Result and (%s<>nil) then", {o_}),
+          delphiFormat("      sError:=%s.LastError;", {o_}), std::string("  finally"), std::string("    //Free;"),
+          std::string("  end;"), std::string("end;")})
+        b.push_back(line);
+    return b;
+}
+
+std::vector<TBrowseInputFormGenerator::DeletedChild> TBrowseInputFormGenerator::DeletedChildren(
+    const std::string& firstKey) const {
+    std::vector<DeletedChild> children;
+    ComponentNames locals;
+    locals.reserve("A" + o_);
+    for (const auto& r : table_.ChildRelations) {
+        if (CountParentRelations(r.ChildTableName) > 1 || !schema_.find(r.ChildTableName)) continue;
+        const std::string parentKey =
+            r.ParentFieldName.empty() ? firstKey : names_.member(table_.TableName, r.ParentFieldName);
+        children.push_back({locals.take("A" + names_.objectName(r.ChildTableName)), names_.className(r.ChildTableName),
+                            names_.member(r.ChildTableName, r.ChildFieldName), parentKey});
+    }
+    return children;
+}
+
+TStrings TBrowseInputFormGenerator::EditDataBody() const {
+    if (!table_.AutoInputFrm) return EditThroughInputForm({});
+    TStrings b;
     const std::vector<std::string> keys = KeyMembers();
     if (!keys.empty()) {
         for (const std::string& k : keys)
@@ -336,12 +363,8 @@ TStrings TBrowseInputFormGenerator::EditDataBody() const {
                             : delphiFormat("      %s.%s.Value:=dst1.FieldByName(%s.%s.Name).Value;", {o_, m, o_, m}));
         }
     }
-    for (const std::string& line :
-         {delphiFormat("    %s.Retrieve(True);", {o_}), std::string("    Result:=EditIt;"),
-          delphiFormat("    if not Result and (%s<>nil) then", {o_}), delphiFormat("      sError:=%s.LastError;", {o_}),
-          std::string("  finally"), std::string("    //Free;"), std::string("  end;"), std::string("end;")})
-        b.push_back(line);
-    return b;
+    b.push_back(delphiFormat("    %s.Retrieve(True);", {o_}));
+    return EditThroughInputForm(b);
 }
 
 TStrings TBrowseInputFormGenerator::InsertDataBody() const {
@@ -368,32 +391,19 @@ TStrings TBrowseInputFormGenerator::DeleteDataBody() const {
     if (HasChildRelations() && !KeyMembers().empty()) {
         // Children first, then the parent, in one transaction: a foreign key on the child rows
         // refuses the parent's deletion while they exist.
-        struct Child {
-            std::string object, cls, field, parentKey;
-        };
-        std::vector<Child> children;
-        ComponentNames locals;
-        locals.reserve("A" + o_);
-        for (const auto& r : table_.ChildRelations) {
-            if (CountParentRelations(r.ChildTableName) > 1 || !schema_.find(r.ChildTableName)) continue;
-            const std::string childObject = names_.objectName(r.ChildTableName);
-            const std::string parentField =
-                r.ParentFieldName.empty() ? keys.front() : names_.member(table_.TableName, r.ParentFieldName);
-            children.push_back({locals.take("A" + childObject), names_.className(r.ChildTableName),
-                                names_.member(r.ChildTableName, r.ChildFieldName), parentField});
-        }
+        const std::vector<DeletedChild> children = DeletedChildren(keys.front());
         TStrings b = {"var", delphiFormat("  A%s:T%s;", {o_, o_})};
-        for (const Child& c : children) b.push_back(delphiFormat("  %s:%s;", {c.object, c.cls}));
+        for (const DeletedChild& c : children) b.push_back(delphiFormat("  %s:%s;", {c.object, c.cls}));
         for (const char* line : {"begin", "  Result:=False;", "  sError:='';"}) b.push_back(line);
         // The finally part frees them whatever happened before they were made.
         b.push_back(delphiFormat("  A%s:=nil;", {o_}));
-        for (const Child& c : children) b.push_back(delphiFormat("  %s:=nil;", {c.object}));
+        for (const DeletedChild& c : children) b.push_back(delphiFormat("  %s:=nil;", {c.object}));
         b.push_back("  with gPersistentTrans do");
         b.push_back("  try");
         b.push_back(delphiFormat("    A%s := T%s.Create;", {o_, o_}));
         for (const std::string& k : keys)
             b.push_back(delphiFormat("    A%s.%s.Value := dst1.FieldByName(A%s.%s.Name).Value;", {o_, k, o_, k}));
-        for (const Child& c : children) {
+        for (const DeletedChild& c : children) {
             b.push_back(delphiFormat("    %s := %s.Create;", {c.object, c.cls}));
             b.push_back(delphiFormat("    %s.%s.Value := dst1.FieldByName(A%s.%s.Name).Value;",
                                      {c.object, c.field, o_, c.parentKey}));
@@ -409,7 +419,7 @@ TStrings TBrowseInputFormGenerator::DeleteDataBody() const {
             // From here on ClearObjects frees it.
             b.push_back(delphiFormat("    %s:=nil;", {object}));
         };
-        for (const Child& c : children) addDelete(c.object);
+        for (const DeletedChild& c : children) addDelete(c.object);
         addDelete("A" + o_);
         for (const char* line : {"    try", "      Result := CommitTrans;", "      if Result then",
                                  "        RefreshData(sError)", "      else begin", "        sError:=LastErrors;",
@@ -418,7 +428,7 @@ TStrings TBrowseInputFormGenerator::DeleteDataBody() const {
                                  "    ClearObjects;"})
             b.push_back(line);
         // The transaction frees the objects it took; these are the ones it did not take.
-        for (const Child& c : children) b.push_back(delphiFormat("    FreeAndNil(%s);", {c.object}));
+        for (const DeletedChild& c : children) b.push_back(delphiFormat("    FreeAndNil(%s);", {c.object}));
         b.push_back(delphiFormat("    FreeAndNil(A%s);", {o_}));
         b.push_back("  end;");
         b.push_back("end;");

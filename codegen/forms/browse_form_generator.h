@@ -67,6 +67,15 @@ private:
     TStrings DeleteDataBody() const;
     TStrings RefreshDataBody() const;
     void AddConditionLines(TStrings& body, const BrowseFieldControl& fc) const;
+    // The edit routine: opens the table's input form with its object made ready by giveKey (lines
+    // that give it the grid row's key), then edits it.
+    TStrings EditThroughInputForm(const TStrings& giveKey) const;
+    // The child rows a deletion takes first: one local object per child table that has this table
+    // as its only parent; firstKey is the member that stands for a relation naming no parent field.
+    struct DeletedChild {
+        std::string object, cls, field, parentKey;
+    };
+    std::vector<DeletedChild> DeletedChildren(const std::string& firstKey) const;
 
     // The frame-classes variant: plain typed properties, rows loaded by column names.
     TStrings FrameSetValueListBody() const;

@@ -45,7 +45,7 @@ std::string gridReader(const FormField& f) {
 std::string columnList(const std::vector<const FormField*>& fields) {
     std::string names;
     for (const FormField* f : fields) names += (names.empty() ? "" : ";") + f->RealName();
-    return "'" + pascalStringBody(names) + "'";
+    return pascalQuoted(names);
 }
 
 }  // namespace
@@ -134,43 +134,14 @@ TStrings TBrowseInputFormGenerator::FrameLoadLines(const std::string& target, co
 }
 
 TStrings TBrowseInputFormGenerator::FrameEditDataBody() const {
-    TStrings b = {"begin", "  sError:='';"};
-    if (!table_.AutoInputFrm) {
-        b.push_back("  Result:=True;");
-        b.push_back("end;");
-        return b;
-    }
-    for (const std::string& line :
-         {delphiFormat("  with Tfrm%s_Input.Create(nil) do", {o_}), std::string("  try"), std::string("    //数据修改后,重刷新"),
-          std::string("    OnAfterSave:=ReQuery;"), std::string("    //窗体关闭后,重刷新数据"),
-          std::string("    //OnAfterClose:=ReQuery;"), std::string("    //为对象属性赋值")})
-        b.push_back(line);
-    for (const auto& line : FrameLoadLines(o_ + ".", "    ", "")) b.push_back(line);
-    for (const std::string& line :
-         {std::string("    Result:=EditIt;"), delphiFormat("    if not Result and (%s<>nil) then", {o_}),
-          delphiFormat("      sError:=%s.LastError;", {o_}), std::string("  finally"), std::string("    //Free;"),
-          std::string("  end;"), std::string("end;")})
-        b.push_back(line);
-    return b;
+    return EditThroughInputForm(table_.AutoInputFrm ? FrameLoadLines(o_ + ".", "    ", "") : TStrings{});
 }
 
 TStrings TBrowseInputFormGenerator::FrameDeleteDataBody() const {
     const std::vector<const FormField*> keys = KeyFields();
-    struct Child {
-        std::string object, cls, field, parentKey;
-    };
-    std::vector<Child> children;
-    if (HasChildRelations() && !keys.empty()) {
-        ComponentNames locals;
-        locals.reserve("A" + o_);
-        for (const auto& r : table_.ChildRelations) {
-            if (CountParentRelations(r.ChildTableName) > 1 || !schema_.find(r.ChildTableName)) continue;
-            const std::string parentKey = r.ParentFieldName.empty() ? names_.member(table_.TableName, keys.front()->Name)
-                                                                    : names_.member(table_.TableName, r.ParentFieldName);
-            children.push_back({locals.take("A" + names_.objectName(r.ChildTableName)), names_.className(r.ChildTableName),
-                                names_.member(r.ChildTableName, r.ChildFieldName), parentKey});
-        }
-    }
+    const std::vector<DeletedChild> children = HasChildRelations() && !keys.empty()
+                                                   ? DeletedChildren(names_.member(table_.TableName, keys.front()->Name))
+                                                   : std::vector<DeletedChild>{};
     if (children.empty()) {
         TStrings b = {"begin", "  Result:=False;", "  sError:='';", delphiFormat("  with T%s.Create do", {o_}), "  try"};
         for (const auto& line : FrameLoadLines("", "    ", "if ")) b.push_back(line);
@@ -185,10 +156,10 @@ TStrings TBrowseInputFormGenerator::FrameDeleteDataBody() const {
     // transaction; the transaction frees what it took, the finally part the rest.
     const std::string master = "A" + o_;
     TStrings b = {"var", delphiFormat("  %s:T%s;", {master, o_})};
-    for (const Child& c : children) b.push_back(delphiFormat("  %s:%s;", {c.object, c.cls}));
+    for (const DeletedChild& c : children) b.push_back(delphiFormat("  %s:%s;", {c.object, c.cls}));
     for (const char* line : {"begin", "  Result:=False;", "  sError:='';"}) b.push_back(line);
     b.push_back(delphiFormat("  %s:=nil;", {master}));
-    for (const Child& c : children) b.push_back(delphiFormat("  %s:=nil;", {c.object}));
+    for (const DeletedChild& c : children) b.push_back(delphiFormat("  %s:=nil;", {c.object}));
     b.push_back("  with TADODBObjTrans.Create do");
     b.push_back("  try");
     b.push_back(delphiFormat("    %s := T%s.Create;", {master, o_}));
@@ -206,7 +177,7 @@ TStrings TBrowseInputFormGenerator::FrameDeleteDataBody() const {
         b.push_back("    end;");
         b.push_back(delphiFormat("    %s:=nil;", {object}));
     };
-    for (const Child& c : children) {
+    for (const DeletedChild& c : children) {
         b.push_back(delphiFormat("    %s := %s.Create;", {c.object, c.cls}));
         b.push_back(delphiFormat("    %s.%s := %s.%s;", {c.object, c.field, master, c.parentKey}));
         addDelete(c.object);
@@ -216,7 +187,7 @@ TStrings TBrowseInputFormGenerator::FrameDeleteDataBody() const {
                              "      else", "        sError:=sError+#13#10+LastErrors;", "    except", "      on E:Exception do",
                              "        sError:=sError+#13#10+E.Message;", "    end;", "  finally", "    Free;"})
         b.push_back(line);
-    for (const Child& c : children) b.push_back(delphiFormat("    FreeAndNil(%s);", {c.object}));
+    for (const DeletedChild& c : children) b.push_back(delphiFormat("    FreeAndNil(%s);", {c.object}));
     b.push_back(delphiFormat("    FreeAndNil(%s);", {master}));
     b.push_back("  end;");
     b.push_back("end;");
