@@ -180,7 +180,7 @@ DefaultValueCode defaultValueCode(const std::string& metaClass, const std::strin
     if (isOneOf(metaClass, {"TStringF", "TBinaryF", "TTextF"})) {
         if (!quoted && isDatabaseExpression(bare) && bare.find('(') != std::string::npos)
             return {DefaultKind::Expression, {}};
-        return {DefaultKind::Literal, "'" + pascalStringBody(v) + "'"};
+        return {DefaultKind::Literal, pascalQuoted(v)};
     }
     if (isOneOf(metaClass, {"TDateTimeF", "TDateF", "TTimeF"})) {
         DateTimeParts parts;

@@ -346,7 +346,7 @@ void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSett
     TVarDef* connVar = unit.AddVar();
     connVar->SetName("DefaultConnName");
     connVar->TypeName = "string";
-    connVar->InitialValue = "'" + pascalStringBody(s.ConnName) + "'";
+    connVar->InitialValue = pascalQuoted(s.ConnName);
     TVarDef* dbType = unit.AddVar();
     dbType->SetName("DefaultDBType");
     dbType->TypeName = "TDatabaseType";
@@ -354,7 +354,7 @@ void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSett
 
     TConstDef* unitName = unit.AddConst();
     unitName->SetName("EntitiesUnitName");
-    unitName->Value = "'" + pascalStringBody(s.PersistUnitName) + "'";
+    unitName->Value = pascalQuoted(s.PersistUnitName);
 
     TImportDef* uses = unit.AddImport();
     for (const auto& n : kEntityUses) uses->Add(n);

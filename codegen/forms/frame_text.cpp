@@ -6,7 +6,7 @@
 
 namespace wf {
 
-std::string frameColumn(const FormField& f) { return "'" + pascalStringBody(f.RealName()) + "'"; }
+std::string frameColumn(const FormField& f) { return pascalQuoted(f.RealName()); }
 
 std::string frameFillStrings(const FormSchema& schema, const FormField& f, const std::string& lookup,
                              const std::string& control) {

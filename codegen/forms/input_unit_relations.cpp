@@ -127,7 +127,7 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
         const FormField* cff = fieldNamed(g.Schema(), child, r.relation.ChildFieldName);
         const FormField* pff = fieldNamed(g.Schema(), child, r.relation.ParentFieldName);
         const auto hidden = [&](const std::string& member, const FormField* f) {
-            return frames ? delphiFormat("      %s.FieldByName(%s).Visible := False;", {r.query, f ? frameColumn(*f) : "'" + member + "'"})
+            return frames ? delphiFormat("      %s.FieldByName(%s).Visible := False;", {r.query, f ? frameColumn(*f) : pascalQuoted(member)})
                           : delphiFormat("      %s.FieldByName(%s.Name).Visible := False;", {r.query, member});
         };
         TStrings refreshChild = {"var", "  i: Integer;", "begin", delphiFormat("  with %s.Create do", {childClass}), "  try",
@@ -154,7 +154,7 @@ std::vector<MethodText> relationMethods(const UnitNames& n) {
                 const std::string accessor = kf ? fieldAccessor(*kf) : "AsString";
                 if (frames)
                     lines.push_back(delphiFormat("%s%s%s := %s.FieldByName(%s).%s;",
-                                                 {indent, target, km, r.query, kf ? frameColumn(*kf) : "'" + key + "'", accessor}));
+                                                 {indent, target, km, r.query, kf ? frameColumn(*kf) : pascalQuoted(key), accessor}));
                 else
                     lines.push_back(delphiFormat("%s%s%s.Value := %s.FieldByName(%s%s.Name).%s;",
                                                  {indent, target, km, r.query, target, km, accessor}));

@@ -31,7 +31,7 @@ std::string withPasExtension(const std::string& path) {
 
 std::string unitEntryLocation(const TUnitRecord& e) {
     if (e.FilePath.empty()) return {};
-    std::string text = "'" + pascalStringBody(e.FilePath) + "'";
+    std::string text = pascalQuoted(e.FilePath);
     if (!e.FormName.empty())
         text += e.DesignClass.empty() ? " {" + e.FormName + "}"
                                       : " {" + e.FormName + ":" + e.DesignClass + "}";
