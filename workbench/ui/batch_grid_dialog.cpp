@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "workbench/ui/qt_text.h"
+
 namespace wf::ui {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const QColor kEvenRowColour(0xA6, 0xCA, 0xF0);  // sky blue
 const QColor kCheckColour(239, 203, 5);

@@ -11,12 +11,11 @@
 #include <QVBoxLayout>
 
 #include "workbench/ui/annotation_dialogs.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // Both columns choose from a list: the tables, or the fields of the row's table.
 class RelationDelegate : public QStyledItemDelegate {

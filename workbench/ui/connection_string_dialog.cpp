@@ -13,11 +13,11 @@
 #include "dbaccess/connection_string.h"
 #include "dbaccess/db_access.h"
 #include "workbench/data_source_manager.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QLineEdit* field(QWidget* parent, const char* name, const std::string& text) {
     auto* edit = new QLineEdit(qs(text), parent);

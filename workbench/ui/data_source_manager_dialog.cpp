@@ -14,12 +14,11 @@
 #include "project/db_setting.h"
 #include "workbench/ui/connection_string_dialog.h"
 #include "workbench/ui/db_kind_dialog.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 struct CommandEntry {
     const char* objectName;

@@ -13,12 +13,12 @@
 #include <exception>
 
 #include "workbench/ui/annotation_dialogs.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 constexpr const char* kTextFilter = "文本文件(*.txt)";
 
 }  // namespace

@@ -36,6 +36,7 @@
 
 #include "base/text_case.h"
 #include "codegen/forms/preview_classes.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
@@ -43,7 +44,6 @@ namespace {
 
 const char* const kAlignProperty = "wfAlign";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const DfmValue* valueOf(const DfmObject& o, const char* name) {
     const DfmProperty* p = o.property(name);

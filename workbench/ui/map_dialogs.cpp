@@ -12,12 +12,11 @@
 
 #include "schema/stores/data_type_tables.h"
 #include "workbench/ui/annotation_dialogs.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // Every meta-class cell chooses from the field classes.
 class MetaClassDelegate : public QStyledItemDelegate {

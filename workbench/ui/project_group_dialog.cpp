@@ -8,12 +8,12 @@
 
 #include "project/app_generate_setups.h"
 #include "workbench/ui/project_settings_dialog.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 constexpr int kRowRole = Qt::UserRole;  // the row's position in the group, whatever the sorting
 
 struct CommandEntry {

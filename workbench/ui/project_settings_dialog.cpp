@@ -28,12 +28,12 @@
 #include "project/db_setting.h"
 #include "workbench/ui/data_source_manager_dialog.h"
 #include "workbench/ui/db_kind_dialog.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string str(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 QLineEdit* lineEdit(QWidget* parent, const char* name) {

@@ -17,6 +17,7 @@
 #include "workbench/object_list.h"
 #include "workbench/ui/dock_panels.h"
 #include "workbench/ui/proposal_strip.h"
+#include "workbench/ui/qt_text.h"
 
 namespace wf::ui {
 
@@ -26,7 +27,6 @@ constexpr int kRowRole = Qt::UserRole;
 constexpr int kEditorRole = Qt::UserRole + 1;
 constexpr const char* kRowProperty = "sheetRow";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QStringList qlist(const std::vector<std::string>& items) {
     QStringList out;

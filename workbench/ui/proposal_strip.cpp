@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "workbench/ui/qt_text.h"
+
 namespace wf::ui {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The pressed button may be among the lines: they leave the strip at once and die later.
 void clearLayout(QLayout* layout) {

@@ -27,6 +27,7 @@
 #include "workbench/ui/object_node.h"
 #include "workbench/ui/object_page.h"
 #include "workbench/ui/property_sheet_view.h"
+#include "workbench/ui/qt_text.h"
 #include "workbench/ui/select_strings_dialog.h"
 #include "schema/db_object.h"
 #include "schema/stores/enum_persist.h"
@@ -39,7 +40,6 @@ constexpr int kBizNameColumn = 1;
 // The inheritance check's mark: the colour value 379887 of the platform's blue-green-red order.
 const QColor kInheritanceMarkColour(0xEF, 0xCB, 0x05);
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QStringList textsOf(const wf::ObjectNode& node) {
     return {qs(node.name), qs(node.bizName), qs(node.typeText), qs(node.baseClass)};
