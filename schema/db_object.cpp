@@ -137,6 +137,16 @@ void TDBObject::LoadAllTables() {
         AddFields(*table);
         table->LoadPropertyPersist();
     }
+    // A reference into a table later in the list found no fields when it was loaded.
+    for (TTableProperty* table : tables_)
+        for (TFieldProperty* field : table->FieldProperties)
+            if (!field->StoredReferenceTableName().empty() && !field->ReferenceField()) {
+                // Copies: the field's own names are replaced on the way.
+                const std::string refTable = field->StoredReferenceTableName(),
+                                  refField = field->StoredReferenceFieldName(),
+                                  refValField = field->StoredReferenceValFieldName();
+                field->SetReferenceTable(refTable, refField, refValField);
+            }
 }
 
 }  // namespace wf

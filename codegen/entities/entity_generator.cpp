@@ -4,6 +4,8 @@
 #include "codegen/entities/frame_members.h"
 #include "codegen/entities/writable_tables.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "codegen/writer/code_generator.h"
@@ -30,6 +32,36 @@ const std::vector<std::string> kRuntimeNames = {
     "TDateTimeF", "TDateF", "TTimeF", "TBinaryF", "TBlobF", "TStringF", "TTextF", "TObject",
     "TStrings", "TADOConnection", "TDatabaseType", "TfrmSelectDbTypeDlg", "Exception",
     "ConnPoolManager", "DBSetting", "gOIDGeneratorFactory", "frmSelectDbTypeDlg", "Application"};
+
+// Classes the units of generated forms declare or bring in through their uses and name in their
+// code: an entity class of the same name would hide them there, or be hidden by them.
+const std::vector<std::string> kFormUnitClasses = {
+    "TAction", "TActionList", "TADOQuery", "TApplicationEvents", "TBevel", "TBitBtn", "TBookmark",
+    "TButton", "TCheckBox", "TCloseAction", "TColor", "TComboBox", "TComponent", "TControl", "TDataSet",
+    "TDataSource", "TDBGrid", "TEdit", "TField", "TFont", "TForm", "TFormClass", "TImage", "TImageList",
+    "TLabel", "TMainMenu", "TMemo", "TMemoryStream", "TMenuItem", "TModalResult", "TNotifyEvent",
+    "TOpenDialog", "TPageControl", "TPanel", "TParameter", "TPopupMenu", "TProgressBar", "TRadioGroup",
+    "TSaveDialog", "TShiftState", "TSpeedButton", "TStatusBar", "TStringList", "TTabSheet", "TTimer",
+    "TToolBar", "TToolButton", "TWinControl", "TWindowState", "TCommon", "TGuiIniFile"};
+
+bool isFormUnitClass(const std::string& name) {
+    return std::any_of(kFormUnitClasses.begin(), kFormUnitClasses.end(),
+                       [&](const std::string& c) { return sameText(c, name); });
+}
+
+// A table's class name. Without its first character it names the table's object, forms and units
+// in the generated forms ("TType" gives a property "Type"), so that part must be an identifier that
+// is no reserved word; the class must not be one the forms' units know by that name.
+std::string resolveClassName(PascalIdentifierResolver& scope, const std::string& wanted,
+                             const GenerationWarn& warn) {
+    std::string base = identifierCharacters(wanted);
+    if (base.size() < 2 || (base[1] >= '0' && base[1] <= '9')) base.insert(1, "_");
+    if (isPascalReservedWord(base.substr(1)) || isFormUnitClass(base)) base += "_";
+    const std::string resolved = scope.resolve(base);
+    if (resolved == base && base != identifierCharacters(wanted) && warn)
+        warn("名称 \"" + wanted + "\" 不是可用的 Pascal 标识符, 已改为 " + base);
+    return resolved;
+}
 
 std::string effectiveBizName(const EntityField& f) {
     if (!f.BizName.empty()) return f.BizName;
@@ -65,7 +97,7 @@ EntityNames resolveEntityNames(const std::vector<EntityTable>& tables, const Ent
 
     for (const auto& t : tables)
         names.classNames.push_back(
-            unitScope.resolve(t.TableClassName.empty() ? "T" + t.TableName : t.TableClassName));
+            resolveClassName(unitScope, t.TableClassName.empty() ? "T" + t.TableName : t.TableClassName, warn));
     for (const auto& t : tables) {
         std::vector<std::string> fieldClasses;
         for (const auto& f : t.Fields)

@@ -451,6 +451,8 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
     const std::string r = ReferencedObjectField(f);
     const int rvt = rvtOf(f);
     const auto push = [&b](const std::string& line) { b.push_back(line); };
+    // An item's text goes into a member that is not text through its string form.
+    const char* byText = isFamily(f, "TStringF") || isFamily(f, "TTextF") ? "Value" : "AsString";
     switch (*fc.kind) {
     case ControlKind::ComboBox:
         push(delphiFormat("    case %s.Style of", {c}));
@@ -462,7 +464,7 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
         else if (rvt == 3 && !r.empty())
             push(delphiFormat("          a%s.%s.Value:=F%s.KeyOfValue(%s.Text);", {o_, m, r, c}));
         else
-            push(delphiFormat("          a%s.%s.Value:=%s.Text;", {o_, m, c}));
+            push(delphiFormat("          a%s.%s.%s:=%s.Text;", {o_, m, byText, c}));
         push("      end;");
         push("      csDropDownList:");
         push("      begin");
@@ -472,18 +474,18 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
         else if (rvt == 3 && !r.empty())
             push(delphiFormat("          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex);", {o_, m, r, c}));
         else
-            push(delphiFormat("          a%s.%s.Value:=%s.Items[%s.ItemIndex];", {o_, m, c, c}));
+            push(delphiFormat("          a%s.%s.%s:=%s.Items[%s.ItemIndex];", {o_, m, byText, c, c}));
         push("      end;");
         push("    end;");
         return;
     case ControlKind::RadioGroup:
         push(delphiFormat("    if %s.ItemIndex>-1 then", {c}));
         if (rvt == 2)
-            push(delphiFormat("      a%s.%s.Value:=%s.ItemIndex;", {o_, m, c}));
+            push(delphiFormat("      a%s.%s.AsInteger:=%s.ItemIndex;", {o_, m, c}));
         else if (rvt == 3 && !r.empty())
             push(delphiFormat("      a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex);", {o_, m, r, c}));
         else
-            push(delphiFormat("      a%s.%s.Value:=%s.Items[%s.ItemIndex];", {o_, m, c, c}));
+            push(delphiFormat("      a%s.%s.%s:=%s.Items[%s.ItemIndex];", {o_, m, byText, c, c}));
         return;
     case ControlKind::CheckedComboBox:
         push(delphiFormat("    if Trim(%s.Text) <> '' then", {c}));

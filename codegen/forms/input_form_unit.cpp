@@ -19,12 +19,23 @@ UnitNames::UnitNames(const TInputFormGenerator& generator)
       FO("F" + O) {}
 
 std::string UnitNames::lookup(const InputFieldControl& fc) const {
-    return g.Names().objectField(fc.field->RefTableName);
+    return lookupField(g.Names().className(fc.field->RefTableName));
+}
+
+std::string UnitNames::lookupField(const std::string& referencedClass) const {
+    return sameText(referencedClass, TC) ? FO + "Lookup" : "F" + referencedClass.substr(1);
 }
 
 bool UnitNames::byMetaClass(const InputFieldControl& fc) {
     return fc.kind && *fc.kind != ControlKind::ComboBox && *fc.kind != ControlKind::RadioGroup &&
            *fc.kind != ControlKind::CheckedComboBox;
+}
+
+bool startsWithBlankItem(const FormField& f, bool frames) {
+    using R = TReferenceValType;
+    const bool blankFirst = frames ? f.RefValType != R::rvtNone && f.RefValType != R::rvtItemIndex
+                                   : f.RefValType == R::rvtItemValue || f.RefValType == R::rvtField;
+    return (f.EnumKind == 1 || f.EnumKind == 2) && blankFirst;
 }
 
 bool isInteger(const FormField& f) { return isMetaClassOf(f.BaseClassName, "TIntegerF"); }
@@ -143,7 +154,7 @@ void TInputFormGenerator::BuildUnit() {
             AddUses("uCommon", usImplementation);
         }
         for (const auto& r : Table().ChildRelations)
-            if (HasForm(r.ChildTableName))
+            if (HasForm(r.ChildTableName) && !sameText(r.ChildTableName, Table().TableName))
                 AddUses(Names().inputUnitName(r.ChildTableName), usImplementation);
     }
     if (const auto implementation = UsesChunks(UsesText(usImplementation)); !implementation.empty()) {
@@ -185,7 +196,7 @@ void TInputFormGenerator::BuildUnit() {
         }
     }
     field("FCreatedInner", "Boolean", cvPrivate);
-    for (const auto& referenced : ReferencedClasses()) field("F" + referenced.substr(1), referenced, cvPrivate);
+    for (const auto& referenced : ReferencedClasses()) field(n.lookupField(referenced), referenced, cvPrivate);
 
     std::vector<MethodText> methods;
     const auto add = [&methods](MethodText m) { methods.push_back(std::move(m)); };
@@ -211,7 +222,7 @@ void TInputFormGenerator::BuildUnit() {
     destroy.push_back("  if FCreatedInner then");
     destroy.push_back(delphiFormat("    FreeAndNil(%s);", {n.FO}));
     for (const auto& referenced : ReferencedClasses())
-        destroy.push_back(delphiFormat("  FreeAndNil(F%s);", {referenced.substr(1)}));
+        destroy.push_back(delphiFormat("  FreeAndNil(%s);", {n.lookupField(referenced)}));
     destroy.push_back("  inherited;");
     destroy.push_back("end;");
     add({"FormDestroy", cvPublished, mkProcedure, sender, "", destroy});
@@ -244,16 +255,14 @@ void TInputFormGenerator::BuildUnit() {
 
     TStrings valueList = {"begin", "//此处通过调用查询对象类填充下拉框或列表框选择项内容"};
     for (const auto& referenced : ReferencedClasses())
-        valueList.push_back(delphiFormat("  F%s:=%s.Create;", {referenced.substr(1), referenced}));
+        valueList.push_back(delphiFormat("  %s:=%s.Create;", {n.lookupField(referenced), referenced}));
     for (const auto& fc : FieldControls()) {
         const FormField& f = *fc.field;
         const bool hasLookup = !f.RefTableName.empty() && Schema().find(f.RefTableName);
         if ((f.EnumKind == 1 || f.EnumKind == 3 || f.EnumKind == 5) && hasLookup)
             valueList.push_back(frames ? frameFillStrings(n, fc)
                                        : delphiFormat("  %s.FillStrings(%s.Items);", {n.lookup(fc), fc.controlName}));
-        const bool blankFirst = frames ? f.RefValType != TReferenceValType::rvtNone && f.RefValType != TReferenceValType::rvtItemIndex
-                                       : f.RefValType == TReferenceValType::rvtItemValue || f.RefValType == TReferenceValType::rvtField;
-        if ((f.EnumKind == 1 || f.EnumKind == 2) && blankFirst)
+        if (startsWithBlankItem(f, frames))
             valueList.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
     }
     if (FieldControls().empty())

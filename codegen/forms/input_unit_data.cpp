@@ -13,16 +13,24 @@ using R = TReferenceValType;
 
 void push(TStrings& b, std::initializer_list<std::string> lines) { b.insert(b.end(), lines.begin(), lines.end()); }
 
+// The lookup object's entry of a combo box's chosen item.
+std::string lookupEntry(const InputFieldControl& fc, const std::string& c) {
+    return c + (startsWithBlankItem(*fc.field, false) ? ".ItemIndex-1" : ".ItemIndex");
+}
+
 void setCombo(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
     const std::string c = fc.controlName, om = n.om(fc);
     const R rvt = fc.field->RefValType;
+    // Item i of a list that starts with a blank item is entry i-1 of the lookup object.
+    const bool blank = rvt == R::rvtField && startsWithBlankItem(*fc.field, false);
+    const std::string entry = blank ? "i-1" : "i";
     push(b, {delphiFormat("  if %s.IsNull then", {om}), "  begin", delphiFormat("    %s.ItemIndex:=-1;", {c}),
              delphiFormat("    if %s.Style=csDropDown then", {c}), delphiFormat("      %s.Text:='';", {c}), "  end",
-             "  else begin", "    bFound:=False;", delphiFormat("    for i:=0 to %s.Items.Count-1 do", {c})});
+             "  else begin", "    bFound:=False;", delphiFormat("    for i:=%s to %s.Items.Count-1 do", {blank ? "1" : "0", c})});
     if (rvt == R::rvtItemIndex)
         b.push_back(delphiFormat("      if i=%s.AsInteger then", {om}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("      if SameText(%s.KeyOfIndex(i),%s.AsString) then", {n.lookup(fc), om}));
+        b.push_back(delphiFormat("      if SameText(%s.KeyOfIndex(%s),%s.AsString) then", {n.lookup(fc), entry, om}));
     else
         b.push_back(delphiFormat("      if SameText(%s.Items[i],%s.AsString) then", {c, om}));
     push(b, {"      begin", "        bFound:=True;", delphiFormat("        %s.ItemIndex:=i;", {c}),
@@ -30,7 +38,7 @@ void setCombo(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
     if (rvt == R::rvtItemIndex)
         b.push_back(delphiFormat("          %s.Text:=%s.Items[i];", {c, c}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("          %s.Text:=%s.ValueOfIndex(i);", {c, n.lookup(fc)}));
+        b.push_back(delphiFormat("          %s.Text:=%s.ValueOfIndex(%s);", {c, n.lookup(fc), entry}));
     else
         b.push_back(delphiFormat("          %s.Text:=%s.AsString;", {c, om}));
     push(b, {"        Break;", "      end;", "    if not bFound then", "    begin", delphiFormat("      %s.ItemIndex:=-1;", {c}),
@@ -89,7 +97,7 @@ void comboUpdate(const UnitNames& n, const InputFieldControl& fc, const std::str
     case R::rvtField:
         push(b, {"        else begin",
                  byText ? delphiFormat("          s:=%s.KeyOfValue(%s.Text);", {n.lookup(fc), c})
-                        : delphiFormat("          s:=%s.KeyOfIndex(%s.ItemIndex);", {n.lookup(fc), c}),
+                        : delphiFormat("          s:=%s.KeyOfIndex(%s);", {n.lookup(fc), lookupEntry(fc, c)}),
                  delphiFormat("          if %s.AsString<>s then", {om}), delphiFormat("            %s.AsString:=s;", {om}), "        end;"});
         break;
     default:
@@ -104,7 +112,9 @@ void getCombo(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
     push(b, {delphiFormat("  if not %s.IsNull then", {om}), delphiFormat("    case %s.Style of", {c}), "      csDropDown:begin",
              delphiFormat("        if %s.Text='' then", {c}), delphiFormat("          %s.ClearValue", {om})});
     comboUpdate(n, fc, c + ".Text", true, b);
-    push(b, {"      end;", "      csDropDownList:begin", delphiFormat("        if %s.ItemIndex=-1 then", {c}),
+    // The blank first item of a lookup list stands for Null.
+    const bool blank = rvt == R::rvtField && startsWithBlankItem(*fc.field, false);
+    push(b, {"      end;", "      csDropDownList:begin", delphiFormat(blank ? "        if %s.ItemIndex<1 then" : "        if %s.ItemIndex=-1 then", {c}),
              delphiFormat("          %s.ClearValue", {om})});
     comboUpdate(n, fc, item, false, b);
     push(b, {"      end;", "    end", "  else", delphiFormat("    case %s.Style of", {c}), "      csDropDown:begin",
@@ -115,11 +125,11 @@ void getCombo(const UnitNames& n, const InputFieldControl& fc, TStrings& b) {
         b.push_back(delphiFormat("          %s.AsString:=%s.KeyOfValue(%s.Text);", {om, n.lookup(fc), c}));
     else
         b.push_back(delphiFormat("          %s.AsString:=%s.Text;", {om, c}));
-    push(b, {"      end;", "      csDropDownList:begin", delphiFormat("        if %s.ItemIndex>-1 then", {c})});
+    push(b, {"      end;", "      csDropDownList:begin", delphiFormat(blank ? "        if %s.ItemIndex>0 then" : "        if %s.ItemIndex>-1 then", {c})});
     if (rvt == R::rvtItemIndex)
         b.push_back(delphiFormat("          %s.AsInteger:=%s.ItemIndex;", {om, c}));
     else if (rvt == R::rvtField)
-        b.push_back(delphiFormat("          %s.AsString:=%s.KeyOfIndex(%s.ItemIndex);", {om, n.lookup(fc), c}));
+        b.push_back(delphiFormat("          %s.AsString:=%s.KeyOfIndex(%s);", {om, n.lookup(fc), lookupEntry(fc, c)}));
     else
         b.push_back(delphiFormat("          %s.AsString:=%s;", {om, item}));
     push(b, {"      end;", "    end;"});

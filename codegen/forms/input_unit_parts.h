@@ -22,9 +22,15 @@ struct UnitNames {
     std::string om(const InputFieldControl& fc) const { return O + "." + fc.member; }
     // F<R>: the lookup object of a field's referenced table.
     std::string lookup(const InputFieldControl& fc) const;
+    // The field holding the lookup object of a referenced class: F<R>, or F<O>Lookup when a table
+    // refers to itself (F<O> holds the edited object).
+    std::string lookupField(const std::string& referencedClass) const;
     // The control a field's meta class chooses (no option control): edits, memo, check box, viewer.
     static bool byMetaClass(const InputFieldControl& fc);
 };
+
+// SetValueList puts a blank item first into a drop-down list of this field (it stands for Null).
+bool startsWithBlankItem(const FormField& f, bool frames);
 
 // Meta class families.
 bool isInteger(const FormField& f);

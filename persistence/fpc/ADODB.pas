@@ -133,11 +133,16 @@ type
     property LockType: TADOLockType read FLockType write FLockType default ltOptimistic;
   end;
 
-  TADOQuery = class(TCustomADODataSet);
+  { Form texts of both set Parameters (an empty list: "Parameters = <>"), so it is published. }
+  TADOQuery = class(TCustomADODataSet)
+  published
+    property Parameters;
+  end;
 
   TADODataSet = class(TCustomADODataSet)
   published
     property CommandText;
+    property Parameters;
   end;
 
   TADOCommand = class(TComponent)
