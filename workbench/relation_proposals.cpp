@@ -75,7 +75,8 @@ std::vector<RelationProposal> propose(const TDBObject& reader, TPropertyPersist&
                                refTable->TableName(), refField->Name(), displayFieldOf(*refTable, *refField)};
             // A key column gets no input control, so it cannot pick from a list.
             if (!field->IsPrimaryKey() && !hasDataReference(*field)) lookups.push_back(p);
-            if (refTable == table || related(store, p.refTable, p.table)) continue;
+            // A table that refers to itself (a tree) shows its own child rows too.
+            if (related(store, p.refTable, p.table)) continue;
             p.kind = RelationProposal::Kind::Detail;
             p.displayField.clear();
             // One relation links two tables; a second key between them is left to the user.

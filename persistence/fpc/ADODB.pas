@@ -107,6 +107,7 @@ type
     FLockType: TADOLockType;
     procedure SetConnection(Value: TADOConnection);
     function GetParameters: TParameters;
+    procedure SetParameters(Value: TParameters);
     function GetCommandText: string;
     procedure SetCommandText(const Value: string);
   protected
@@ -125,7 +126,8 @@ type
     { Opens the rows of Source's statement (same connection, text and parameter values) in this
       data set, positioned on the first row. }
     procedure Clone(Source: TCustomADODataSet; LockType: TADOLockType = ltUnspecified);
-    property Parameters: TParameters read GetParameters;
+    { Written by form texts: streaming a published collection needs a writer. }
+    property Parameters: TParameters read GetParameters write SetParameters;
     property CommandText: string read GetCommandText write SetCommandText;
   published
     property Connection: TADOConnection read FConnection write SetConnection;
@@ -1016,6 +1018,11 @@ end;
 function TCustomADODataSet.GetParameters: TParameters;
 begin
   Result := TParameters(Params);
+end;
+
+procedure TCustomADODataSet.SetParameters(Value: TParameters);
+begin
+  Params.Assign(Value);
 end;
 
 function TCustomADODataSet.GetCommandText: string;

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/gb2312.h"
 #include "base/text_case.h"
+#include "workbench/check/form_load_pass.h"
 #include "workbench/check/pascal_declarations.h"
 #include "workbench/check/process_run.h"
 #include "workbench/check/runnable_build.h"
@@ -226,9 +227,15 @@ GeneratedCheckResult checkGeneratedProject(const fs::path& dir, const GeneratedC
         const auto errors = compilerErrors(compiled.output, src);
         result.errors.insert(result.errors.end(), errors.begin(), errors.end());
         if (errors.empty()) result.compilerOutput = compiled.output.empty() ? "fpc did not run" : compiled.output;
+    } else if (result.errors.empty()) {
+        // What compiles must also open: every form is created once, as the running program would.
+        const FormLoadResult loaded = loadEveryForm({s.sourceRoot, s.lclUnits, s.lazUtils, s.compiler}, dir,
+                                                    result.programFile, forms, out, scratch.path());
+        result.problem = loaded.problem;
+        result.errors.insert(result.errors.end(), loaded.errors.begin(), loaded.errors.end());
     }
     if (result.errors.size() > s.maxErrors) result.errors.resize(s.maxErrors);
-    result.passed = result.errors.empty() && result.compilerOutput.empty();
+    result.passed = result.errors.empty() && result.compilerOutput.empty() && result.problem.empty();
     return result;
 }
 

@@ -1,0 +1,127 @@
+#include "workbench/check/form_load_pass.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <regex>
+
+#include "base/file_io.h"
+#include "base/text_case.h"
+#include "workbench/check/process_run.h"
+#include "workbench/check/runnable_build.h"
+
+namespace wf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoadedForm {
+    std::string unit, className, file;
+};
+
+// The class of a form text's root object: "object frmX: TfrmX" or "inherited frmX: TfrmX".
+std::string rootClass(const std::string& text) {
+    static const std::regex head(R"(^\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))", std::regex::icase);
+    std::smatch m;
+    return std::regex_search(text, m, head) ? std::string(m[1]) : std::string();
+}
+
+// The program that creates every form once. Classes are named with their unit, so two units
+// declaring the same class name stay apart.
+std::string loaderProgram(const std::vector<LoadedForm>& forms) {
+    std::string text =
+        "program wfformload;\n\n{$mode delphi}{$H+}\n\nuses\n  RunHarness, Classes, SysUtils, Forms";
+    for (const auto& f : forms) text += ",\n  " + f.unit;
+    text +=
+        ";\n\n"
+        "procedure WfLoadForm(AClass: TComponentClass; const AFile: string);\n"
+        "var\n  C: TComponent;\nbegin\n  try\n    C := AClass.Create(nil);\n    C.Free;\n  except\n"
+        "    on E: Exception do\n    begin\n      WriteLn(AFile, ': ', E.Message);\n      ExitCode := 1;\n    end;\n"
+        "  end;\nend;\n\nbegin\n  Application.Initialize;\n";
+    for (const auto& f : forms) text += fmt::format("  WfLoadForm({}.{}, '{}');\n", f.unit, f.className, f.file);
+    return text + "end.\n";
+}
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    for (size_t start = 0; path && start <= std::strlen(path);) {
+        const char* colon = std::strchr(path + start, ':');
+        const size_t end = colon ? static_cast<size_t>(colon - path) : std::strlen(path);
+        if (end > start && access((std::string(path + start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+FormLoadResult loadEveryForm(const FormLoadSetup& s, const fs::path& projectDir, const std::string& programFile,
+                             const std::vector<fs::path>& forms, const fs::path& compiledUnits, const fs::path& scratch) {
+    FormLoadResult result;
+    const fs::path src = scratch / "load", units = scratch / "load-units";
+    std::error_code ec;
+    fs::create_directories(units, ec);
+    fs::copy(projectDir, src, fs::copy_options::recursive, ec);
+    if (ec) {
+        result.problem = fmt::format("无法复制 {}: {}", projectDir.string(), ec.message());
+        return result;
+    }
+    // The texts the running program reads: UTF-8, without what LCL cannot load.
+    result.problem = prepareRunnableCopy(src, programFile);
+    if (!result.problem.empty()) return result;
+
+    // Forms of units the program itself compiles: a support form it never uses is not loaded.
+    std::vector<LoadedForm> loaded;
+    for (const auto& form : forms) {
+        const std::string unit = form.stem().string();
+        const bool compiled = fs::exists(compiledUnits / (unit + ".ppu")) || fs::exists(compiledUnits / (lowerAscii(unit) + ".ppu"));
+        if (!form.parent_path().empty() || !compiled) continue;
+        const std::string cls = rootClass(readFileBytes(src / form));
+        if (!cls.empty()) loaded.push_back({unit, cls, form.string()});
+    }
+    if (loaded.empty()) return result;
+
+    const fs::path program = src / "wfformload.lpr", executable = scratch / "wfformload";
+    writeFileAtomic(program, loaderProgram(loaded));
+    // Built as the running program is (LCL's widget-free set cannot create a form).
+    std::vector<std::string> build{s.compiler, "-Mdelphi", "-vew", "-l-", "-FU" + units.string(), "-Fu" + src.string(),
+                                   "-Fi" + src.string()};
+    for (auto& o : runnableCompilerOptions(s.sourceRoot, s.lclUnits, executable)) build.push_back(std::move(o));
+    for (const fs::path& dir : {s.sourceRoot / "tests" / "delphi_compat", s.sourceRoot / "tests" / "assumed_api",
+                                s.sourceRoot / "persistence" / "fpc", s.lclUnits, s.lazUtils})
+        build.push_back("-Fu" + dir.string());
+    build.push_back(program.string());
+    const ProcessResult built = runProcess(build, src);
+    if (built.exitCode != 0) {
+        result.problem = "无法编译窗体加载程序:\n" + built.output;
+        return result;
+    }
+    std::vector<std::string> run_{"timeout", "--kill-after=5", std::to_string(s.secondsAllowed), executable.string()};
+    // Forms need a display; without one, a private X server for the run.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        if (!onPath("xvfb-run")) {
+            result.problem = "检查窗体加载需要显示 (DISPLAY) 或 Xvfb (xvfb-run).";
+            return result;
+        }
+        run_.insert(run_.begin(), {"xvfb-run", "-a"});
+    }
+    const ProcessResult run = runProcess(run_, src);
+    for (size_t start = 0; start < run.output.size();) {
+        size_t end = run.output.find('\n', start);
+        if (end == std::string::npos) end = run.output.size();
+        const std::string line = run.output.substr(start, end - start);
+        start = end + 1;
+        for (const auto& f : loaded)
+            if (line.rfind(f.file + ": ", 0) == 0) result.errors.push_back({f.file, 0, line.substr(f.file.size() + 2)});
+    }
+    if (run.exitCode != 0 && result.errors.empty())
+        result.problem = fmt::format("窗体加载程序异常退出 (状态 {}):\n{}", run.exitCode, run.output);
+    return result;
+}
+
+}  // namespace wf
