@@ -373,6 +373,7 @@ function TStatementRunner.FillDataSet(AObject: TPersistentObject; ADataSet: TDat
 var
   Stmt: TSelectSqlStatement;
   Target: TCustomADODataSet;
+  I: Integer;
 begin
   Result := False;
   if not (ADataSet is TCustomADODataSet) then
@@ -384,6 +385,14 @@ begin
   Stmt := TSelectSqlStatementFactory.CreateSelectSqlStatement(AObject);
   try
     AddExtraWhere(AObject, Stmt);
+    { Rows come in key order unless the object asks for another: without an order a server may
+      return an edited row elsewhere, and a grid would then show another row at its place. }
+    if not (AObject.Sorted and (AObject.OrderByCount > 0)) then
+      for I := 0 to AObject.PrimaryKeyMembers.Count - 1 do
+        if I = 0 then
+          Stmt.NewOrderByCondition.AddString(AObject.PrimaryKeyMembers[I].FullPhysicalName)
+        else
+          Stmt.NewOrderByCondition.AddString(',' + AObject.PrimaryKeyMembers[I].FullPhysicalName);
     Target.Close;
     Target.Connection := Connection(AObject.ConnName);
     Target.SQL.Text := Stmt.GetSQLStr(True);

@@ -70,8 +70,15 @@ EntityUnitSettings entitySettingsOf(const TAppGenerateSetup& p, TDatabaseType ki
 }
 
 void normaliseFieldsForOutput(TTableProperty& t) {
+    int keys = 0;
+    for (const TFieldProperty* f : t.FieldProperties) keys += f->IsPrimaryKey() ? 1 : 0;
     for (TFieldProperty* f : t.FieldProperties) {
-        f->AutoCode = !(f->IsGuid() || f->IsAutoIncrement() || f->IsPrimaryKey());
+        // A key the runtime supplies (generated, a GUID, or the one integer key the identifier
+        // generator draws) gets no control; a key the user supplies (text, a column of a composite
+        // key) must have one, or a new row could never be saved.
+        const bool drawn = f->IsPrimaryKey() && keys == 1 &&
+                           (sameText(f->BaseClassName(), "TInt64F") || sameText(f->BaseClassName(), "TInt32F"));
+        f->AutoCode = !(f->IsGuid() || f->IsAutoIncrement() || drawn);
         f->SetIsLookupKey(f->IsLookupKey());
         f->SetIsLookupValue(f->IsLookupValue());
     }

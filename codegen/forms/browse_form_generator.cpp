@@ -222,8 +222,7 @@ TStrings TBrowseInputFormGenerator::SetValueListBody() const {
         const std::string r = ReferencedObjectField(f);
         const int rvt = rvtOf(f);
         if (f.EnumKind == 1 && !r.empty()) b.push_back(delphiFormat("  F%s.FillStrings(%s.Items);", {r, fc.controlName}));
-        if ((f.EnumKind == 1 || f.EnumKind == 2) && (rvt == 1 || rvt == 3))
-            b.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
+        if (BlankFirstItem(f)) b.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
         if ((f.EnumKind == 3 || f.EnumKind == 5) && !r.empty())
             b.push_back(delphiFormat("  F%s.FillStrings(%s.Items);", {r, fc.controlName}));
     }
@@ -276,14 +275,30 @@ TStrings TBrowseInputFormGenerator::FormShowBody() const {
 
 TStrings TBrowseInputFormGenerator::ClearValueBody() const {
     TStrings b = {"begin"};
-    for (const auto& fc : fieldControls_)
+    for (const auto& fc : fieldControls_) {
         if (fc.kind == ControlKind::DecimalEdit) b.push_back(delphiFormat("  %s.Text:='';", {fc.controlName}));
+        if (fc.kind == ControlKind::CheckBox)
+            for (auto& line : CheckBoxClearLines(fc.controlName)) b.push_back(std::move(line));
+    }
     b.push_back("end;");
     return b;
 }
 
+TStrings TBrowseInputFormGenerator::CheckBoxClearLines(const std::string& c) {
+    // A Boolean condition starts greyed: "any", until the user ticks or clears it.
+    return {delphiFormat("  %s.AllowGrayed:=True;", {c}), delphiFormat("  %s.State:=cbGrayed;", {c})};
+}
+
+bool TBrowseInputFormGenerator::BlankFirstItem(const FormField& f) {
+    const int rvt = rvtOf(f);
+    return (f.EnumKind == 1 || f.EnumKind == 2) && (rvt == 1 || rvt == 3);
+}
+
 TStrings TBrowseInputFormGenerator::GetTextBody(const BrowseFieldControl& fc) const {
     const std::string r = ReferencedObjectField(*fc.field);
+    // A stored key shows the lookup's text for it.
+    if (rvtOf(*fc.field) == 3 && !r.empty())
+        return {"begin", "  if not Sender.IsNull then", delphiFormat("    Text:=F%s.ValueOf(Sender.AsString);", {r}), "end;"};
     TStrings b = {"begin", delphiFormat("  if (%s.Items.Count>0) and not Sender.IsNull and", {fc.controlName}),
                   delphiFormat("     (Sender.AsInteger>-1) and (Sender.AsInteger<%s.Items.Count) then", {fc.controlName})};
     b.push_back(r.empty() ? delphiFormat("    Text:=%s.Items[Sender.AsInteger];", {fc.controlName})
@@ -468,11 +483,14 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
         push("      end;");
         push("      csDropDownList:");
         push("      begin");
-        push(delphiFormat("        if %s.ItemIndex>-1 then", {c}));
+        // The blank first item (SetValueList) is no condition, and the lookup's entries follow it.
+        push(delphiFormat(BlankFirstItem(f) ? "        if %s.ItemIndex>0 then" : "        if %s.ItemIndex>-1 then", {c}));
         if (rvt == 2)
             push(delphiFormat("          a%s.%s.AsInteger:=%s.ItemIndex;", {o_, m, c}));
         else if (rvt == 3 && !r.empty())
-            push(delphiFormat("          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex);", {o_, m, r, c}));
+            push(delphiFormat(BlankFirstItem(f) ? "          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex-1);"
+                                                : "          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex);",
+                              {o_, m, r, c}));
         else
             push(delphiFormat("          a%s.%s.%s:=%s.Items[%s.ItemIndex];", {o_, m, byText, c, c}));
         push("      end;");
@@ -494,7 +512,8 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
         push("    end;");
         return;
     case ControlKind::CheckBox:
-        push(delphiFormat("    if a%s.%s.Value<>%s.Checked then", {o_, m, c}));
+        // Greyed (as ClearValue leaves it) is no condition.
+        push(delphiFormat("    if %s.State<>cbGrayed then", {c}));
         push("    begin");
         push(delphiFormat("      a%s.%s.Value:=%s.Checked;", {o_, m, c}));
         push("    end;");

@@ -85,6 +85,8 @@ TStrings TBrowseInputFormGenerator::FrameClearValueBody() const {
             b.push_back(delphiFormat("  %s.ItemIndex:=-1;", {c}));
         } else if (fc.kind == ControlKind::CheckedComboBox || fc.kind == ControlKind::DecimalEdit) {
             b.push_back(delphiFormat("  %s.Text:='';", {c}));
+        } else if (fc.kind == ControlKind::CheckBox) {
+            for (auto& line : CheckBoxClearLines(c)) b.push_back(std::move(line));
         }
     }
     b.push_back("end;");
@@ -230,7 +232,7 @@ void TBrowseInputFormGenerator::AddFrameConditionLines(TStrings& b, const Browse
         push("    end;");
         return;
     case ControlKind::CheckBox:
-        push(delphiFormat("    if a%s.%s<>%s.Checked then", {o_, fc.member, c}));
+        push(delphiFormat("    if %s.State<>cbGrayed then", {c}));
         push("    begin");
         push("      " + target + c + ".Checked;");
         push("    end;");

@@ -281,8 +281,13 @@ void TInputFormGenerator::BuildUnit() {
         if (k == ControlKind::ComboBox || k == ControlKind::CheckedComboBox ||
             (k == ControlKind::DecimalEdit && isNumeric(f)) || k == ControlKind::Memo ||
             (k == ControlKind::Edit && isMetaClassOf(f.BaseClassName, "TStringF")))
-            maxWidth.push_back(frames ? delphiFormat("  %s.MaxLength:=%s.GetFieldWidth(%s);", {fc.controlName, n.O, frameColumn(f)})
-                                      : delphiFormat("  %s.MaxLength:=%s.PhysicalLength;", {fc.controlName, n.om(fc)}));
+        {
+            // A decimal's length counts its digits; the edit also holds a sign and a point.
+            const int extra = k == ControlKind::DecimalEdit && isNumeric(f) && f.Length > 0 ? (f.Scale > 0 ? 2 : 1) : 0;
+            maxWidth.push_back(frames  ? delphiFormat("  %s.MaxLength:=%s.GetFieldWidth(%s);", {fc.controlName, n.O, frameColumn(f)})
+                               : extra ? delphiFormat("  %s.MaxLength:=%s.PhysicalLength+%d;", {fc.controlName, n.om(fc), extra})
+                                       : delphiFormat("  %s.MaxLength:=%s.PhysicalLength;", {fc.controlName, n.om(fc)}));
+        }
     }
     maxWidth.push_back("end;");
     add({"SetMaxEditWidth", cvProtected, mkProcedure, {}, "", maxWidth, true});

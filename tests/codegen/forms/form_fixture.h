@@ -65,8 +65,8 @@ inline FormSchema demoSchema() {
     FormField category_ref = formField("CategoryId", "TInt32F", "类别");
     category_ref.EnumKind = 1;
     category_ref.RefTableName = "Category";
-    category_ref.RefFieldName = "CategoryId";
-    category_ref.RefValFieldName = "CategoryName";
+    category_ref.RefFieldName = "CategoryName";  // shown
+    category_ref.RefValFieldName = "CategoryId";  // stored
     category_ref.RefValType = TReferenceValType::rvtField;
     FormTable product = formTable("Product", "商品",
                                   {keyField("ProductId", true), formField("ProductName", "TStringF", "商品名称"),
@@ -79,8 +79,8 @@ inline FormSchema demoSchema() {
     FormField customer_ref = formField("CustomerId", "TInt32F", "客户");
     customer_ref.EnumKind = 1;
     customer_ref.RefTableName = "Customer";
-    customer_ref.RefFieldName = "CustomerId";
-    customer_ref.RefValFieldName = "CustomerName";
+    customer_ref.RefFieldName = "CustomerName";  // shown
+    customer_ref.RefValFieldName = "CustomerId";  // stored
     customer_ref.RefValType = TReferenceValType::rvtField;
     FormTable orders = formTable("Orders", "订单",
                                  {keyField("OrderId", true), formField("OrderNo", "TStringF", "订单号"), customer_ref,
@@ -93,8 +93,8 @@ inline FormSchema demoSchema() {
     FormField product_ref = formField("ProductId", "TInt32F", "商品");
     product_ref.EnumKind = 1;
     product_ref.RefTableName = "Product";
-    product_ref.RefFieldName = "ProductId";
-    product_ref.RefValFieldName = "ProductName";
+    product_ref.RefFieldName = "ProductName";  // shown
+    product_ref.RefValFieldName = "ProductId";  // stored
     product_ref.RefValType = TReferenceValType::rvtField;
     FormTable items = formTable("OrderItem", "订单明细",
                                 {order_ref, keyField("LineNo", false, 2), product_ref,
@@ -118,8 +118,8 @@ inline FormTable everyKindTable() {
             f.EnumValues = "\"Big One\",\"It's\",Small";
         } else {
             f.RefTableName = "Category";
-            f.RefFieldName = "CategoryId";
-            f.RefValFieldName = "CategoryName";
+            f.RefFieldName = "CategoryName";
+            f.RefValFieldName = "CategoryId";
             f.RefValType = kind == 3 ? TReferenceValType::rvtItemIndex : TReferenceValType::rvtField;
         }
         fields.push_back(f);

@@ -144,13 +144,13 @@ begin
   end
   else begin
     bFound:=False;
-    for i:=0 to cbbOption1.Items.Count-1 do
-      if SameText(FCategory.KeyOfIndex(i),EveryKind.Option1.AsString) then
+    for i:=1 to cbbOption1.Items.Count-1 do
+      if SameText(FCategory.KeyOfIndex(i-1),EveryKind.Option1.AsString) then
       begin
         bFound:=True;
         cbbOption1.ItemIndex:=i;
         if cbbOption1.Style=csDropDown then
-          cbbOption1.Text:=FCategory.ValueOfIndex(i);
+          cbbOption1.Text:=FCategory.ValueOfIndex(i-1);
         Break;
       end;
     if not bFound then
@@ -304,10 +304,10 @@ begin
         end;
       end;
       csDropDownList:begin
-        if cbbOption1.ItemIndex=-1 then
+        if cbbOption1.ItemIndex<1 then
           EveryKind.Option1.ClearValue
         else begin
-          s:=FCategory.KeyOfIndex(cbbOption1.ItemIndex);
+          s:=FCategory.KeyOfIndex(cbbOption1.ItemIndex-1);
           if EveryKind.Option1.AsString<>s then
             EveryKind.Option1.AsString:=s;
         end;
@@ -320,8 +320,8 @@ begin
           EveryKind.Option1.AsString:=FCategory.KeyOfValue(cbbOption1.Text);
       end;
       csDropDownList:begin
-        if cbbOption1.ItemIndex>-1 then
-          EveryKind.Option1.AsString:=FCategory.KeyOfIndex(cbbOption1.ItemIndex);
+        if cbbOption1.ItemIndex>0 then
+          EveryKind.Option1.AsString:=FCategory.KeyOfIndex(cbbOption1.ItemIndex-1);
       end;
     end;
   if not EveryKind.Option2.IsNull then

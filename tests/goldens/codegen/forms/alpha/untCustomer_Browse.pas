@@ -85,6 +85,8 @@ end;
 
 procedure TfrmCustomer_Browse.ClearValue;
 begin
+  chkIsVip.AllowGrayed:=True;
+  chkIsVip.State:=cbGrayed;
   edtCreditLimit.Text:='';
 end;
 
@@ -212,7 +214,7 @@ begin
     begin
       aCustomer.Phone.Value:=edtPhone.Text;
     end;
-    if aCustomer.IsVip.Value<>chkIsVip.Checked then
+    if chkIsVip.State<>cbGrayed then
     begin
       aCustomer.IsVip.Value:=chkIsVip.Checked;
     end;

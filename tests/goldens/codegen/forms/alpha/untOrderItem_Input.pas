@@ -99,13 +99,13 @@ begin
   end
   else begin
     bFound:=False;
-    for i:=0 to cbbProductId.Items.Count-1 do
-      if SameText(FProduct.KeyOfIndex(i),OrderItem.ProductId.AsString) then
+    for i:=1 to cbbProductId.Items.Count-1 do
+      if SameText(FProduct.KeyOfIndex(i-1),OrderItem.ProductId.AsString) then
       begin
         bFound:=True;
         cbbProductId.ItemIndex:=i;
         if cbbProductId.Style=csDropDown then
-          cbbProductId.Text:=FProduct.ValueOfIndex(i);
+          cbbProductId.Text:=FProduct.ValueOfIndex(i-1);
         Break;
       end;
     if not bFound then
@@ -146,10 +146,10 @@ begin
         end;
       end;
       csDropDownList:begin
-        if cbbProductId.ItemIndex=-1 then
+        if cbbProductId.ItemIndex<1 then
           OrderItem.ProductId.ClearValue
         else begin
-          s:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
+          s:=FProduct.KeyOfIndex(cbbProductId.ItemIndex-1);
           if OrderItem.ProductId.AsString<>s then
             OrderItem.ProductId.AsString:=s;
         end;
@@ -162,8 +162,8 @@ begin
           OrderItem.ProductId.AsString:=FProduct.KeyOfValue(cbbProductId.Text);
       end;
       csDropDownList:begin
-        if cbbProductId.ItemIndex>-1 then
-          OrderItem.ProductId.AsString:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
+        if cbbProductId.ItemIndex>0 then
+          OrderItem.ProductId.AsString:=FProduct.KeyOfIndex(cbbProductId.ItemIndex-1);
       end;
     end;
   if not OrderItem.Quantity.IsNull then

@@ -90,13 +90,14 @@ end;
 
 procedure TfrmOrders_Browse.ClearValue;
 begin
+  chkShipped.AllowGrayed:=True;
+  chkShipped.State:=cbGrayed;
 end;
 
 procedure TfrmOrders_Browse.OnGetCustomerId(Sender:TField;var Text:String;DisplayText:Boolean);
 begin
-  if (cbbCustomerId.Items.Count>0) and not Sender.IsNull and
-     (Sender.AsInteger>-1) and (Sender.AsInteger<cbbCustomerId.Items.Count) then
-    Text:=FCustomer.ValueOf(cbbCustomerId.Items[Sender.AsInteger]);
+  if not Sender.IsNull then
+    Text:=FCustomer.ValueOf(Sender.AsString);
 end;
 
 procedure TfrmOrders_Browse.SetEditCaption;
@@ -220,15 +221,15 @@ begin
       end;
       csDropDownList:
       begin
-        if cbbCustomerId.ItemIndex>-1 then
-          aOrders.CustomerId.Value:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
+        if cbbCustomerId.ItemIndex>0 then
+          aOrders.CustomerId.Value:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex-1);
       end;
     end;
     if edtOrderDate.Text <> '' then
     begin
       aOrders.OrderDate.Value:=edtOrderDate.Date;
     end;
-    if aOrders.Shipped.Value<>chkShipped.Checked then
+    if chkShipped.State<>cbGrayed then
     begin
       aOrders.Shipped.Value:=chkShipped.Checked;
     end;

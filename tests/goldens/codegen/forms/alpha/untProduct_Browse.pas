@@ -86,13 +86,14 @@ end;
 procedure TfrmProduct_Browse.ClearValue;
 begin
   edtUnitPrice.Text:='';
+  chkDiscontinued.AllowGrayed:=True;
+  chkDiscontinued.State:=cbGrayed;
 end;
 
 procedure TfrmProduct_Browse.OnGetCategoryId(Sender:TField;var Text:String;DisplayText:Boolean);
 begin
-  if (cbbCategoryId.Items.Count>0) and not Sender.IsNull and
-     (Sender.AsInteger>-1) and (Sender.AsInteger<cbbCategoryId.Items.Count) then
-    Text:=FCategory.ValueOf(cbbCategoryId.Items[Sender.AsInteger]);
+  if not Sender.IsNull then
+    Text:=FCategory.ValueOf(Sender.AsString);
 end;
 
 procedure TfrmProduct_Browse.SetEditCaption;
@@ -187,15 +188,15 @@ begin
       end;
       csDropDownList:
       begin
-        if cbbCategoryId.ItemIndex>-1 then
-          aProduct.CategoryId.Value:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
+        if cbbCategoryId.ItemIndex>0 then
+          aProduct.CategoryId.Value:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex-1);
       end;
     end;
     if edtUnitPrice.Text<>'' then
     begin
       aProduct.UnitPrice.Value:=edtUnitPrice.AsFloat;
     end;
-    if aProduct.Discontinued.Value<>chkDiscontinued.Checked then
+    if chkDiscontinued.State<>cbGrayed then
     begin
       aProduct.Discontinued.Value:=chkDiscontinued.Checked;
     end;

@@ -103,13 +103,13 @@ begin
   end
   else begin
     bFound:=False;
-    for i:=0 to cbbCategoryId.Items.Count-1 do
-      if SameText(FCategory.KeyOfIndex(i),Product.CategoryId.AsString) then
+    for i:=1 to cbbCategoryId.Items.Count-1 do
+      if SameText(FCategory.KeyOfIndex(i-1),Product.CategoryId.AsString) then
       begin
         bFound:=True;
         cbbCategoryId.ItemIndex:=i;
         if cbbCategoryId.Style=csDropDown then
-          cbbCategoryId.Text:=FCategory.ValueOfIndex(i);
+          cbbCategoryId.Text:=FCategory.ValueOfIndex(i-1);
         Break;
       end;
     if not bFound then
@@ -155,10 +155,10 @@ begin
         end;
       end;
       csDropDownList:begin
-        if cbbCategoryId.ItemIndex=-1 then
+        if cbbCategoryId.ItemIndex<1 then
           Product.CategoryId.ClearValue
         else begin
-          s:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
+          s:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex-1);
           if Product.CategoryId.AsString<>s then
             Product.CategoryId.AsString:=s;
         end;
@@ -171,8 +171,8 @@ begin
           Product.CategoryId.AsString:=FCategory.KeyOfValue(cbbCategoryId.Text);
       end;
       csDropDownList:begin
-        if cbbCategoryId.ItemIndex>-1 then
-          Product.CategoryId.AsString:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex);
+        if cbbCategoryId.ItemIndex>0 then
+          Product.CategoryId.AsString:=FCategory.KeyOfIndex(cbbCategoryId.ItemIndex-1);
       end;
     end;
   if not Product.UnitPrice.IsNull then

@@ -406,7 +406,7 @@ begin
   FCategory:=TCategory.Create;
   FCategory.FillStrings(cbbOption1.Items,'CategoryId','CategoryName','(CategoryName is not null) and (CategoryName<>'''')');
   cbbOption1.Items.Insert(0,'');
-  FCategory.FillStrings(rgOption3.Items,'CategoryId','CategoryId','(CategoryId is not null) and (CategoryId<>'''')');
+  FCategory.FillStrings(rgOption3.Items,'CategoryName','CategoryName','(CategoryName is not null) and (CategoryName<>'''')');
   FCategory.FillStrings(ccbOption5.Items,'CategoryId','CategoryName','(CategoryName is not null) and (CategoryName<>'''')');
 end;
 

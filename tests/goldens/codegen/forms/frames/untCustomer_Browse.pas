@@ -101,6 +101,8 @@ end;
 procedure TfrmCustomer_Browse.ClearValue;
 begin
   rgSex.ItemIndex:=-1;
+  chkIsVip.AllowGrayed:=True;
+  chkIsVip.State:=cbGrayed;
   edtCreditLimit.Text:='';
 end;
 
@@ -225,7 +227,7 @@ begin
     begin
       aCustomer.Phone:=edtPhone.Text;
     end;
-    if aCustomer.IsVip<>chkIsVip.Checked then
+    if chkIsVip.State<>cbGrayed then
     begin
       aCustomer.IsVip:=chkIsVip.Checked;
     end;

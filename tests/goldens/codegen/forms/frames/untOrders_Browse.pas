@@ -115,6 +115,8 @@ begin
       cbbCustomerId.ItemIndex:=-1;
     end
   end;
+  chkShipped.AllowGrayed:=True;
+  chkShipped.State:=cbGrayed;
 end;
 
 procedure TfrmOrders_Browse.SetEditCaption;
@@ -242,7 +244,7 @@ begin
     begin
       aOrders.OrderDate:=edtOrderDate.Date;
     end;
-    if aOrders.Shipped<>chkShipped.Checked then
+    if chkShipped.State<>cbGrayed then
     begin
       aOrders.Shipped:=chkShipped.Checked;
     end;

@@ -111,6 +111,8 @@ begin
     end
   end;
   edtUnitPrice.Text:='';
+  chkDiscontinued.AllowGrayed:=True;
+  chkDiscontinued.State:=cbGrayed;
 end;
 
 procedure TfrmProduct_Browse.SetEditCaption;
@@ -213,7 +215,7 @@ begin
     begin
       aProduct.UnitPrice:=edtUnitPrice.AsFloat;
     end;
-    if aProduct.Discontinued<>chkDiscontinued.Checked then
+    if chkDiscontinued.State<>cbGrayed then
     begin
       aProduct.Discontinued:=chkDiscontinued.Checked;
     end;

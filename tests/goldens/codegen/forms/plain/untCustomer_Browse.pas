@@ -80,6 +80,8 @@ end;
 
 procedure TfrmCustomer_Browse.ClearValue;
 begin
+  chkIsVip.AllowGrayed:=True;
+  chkIsVip.State:=cbGrayed;
   edtCreditLimit.Text:='';
 end;
 
@@ -207,7 +209,7 @@ begin
     begin
       aCustomer.Phone.Value:=edtPhone.Text;
     end;
-    if aCustomer.IsVip.Value<>chkIsVip.Checked then
+    if chkIsVip.State<>cbGrayed then
     begin
       aCustomer.IsVip.Value:=chkIsVip.Checked;
     end;

@@ -86,9 +86,8 @@ end;
 
 procedure TfrmOrderItem_Browse.OnGetProductId(Sender:TField;var Text:String;DisplayText:Boolean);
 begin
-  if (cbbProductId.Items.Count>0) and not Sender.IsNull and
-     (Sender.AsInteger>-1) and (Sender.AsInteger<cbbProductId.Items.Count) then
-    Text:=FProduct.ValueOf(cbbProductId.Items[Sender.AsInteger]);
+  if not Sender.IsNull then
+    Text:=FProduct.ValueOf(Sender.AsString);
 end;
 
 procedure TfrmOrderItem_Browse.SetEditCaption;
@@ -182,8 +181,8 @@ begin
       end;
       csDropDownList:
       begin
-        if cbbProductId.ItemIndex>-1 then
-          aOrderItem.ProductId.Value:=FProduct.KeyOfIndex(cbbProductId.ItemIndex);
+        if cbbProductId.ItemIndex>0 then
+          aOrderItem.ProductId.Value:=FProduct.KeyOfIndex(cbbProductId.ItemIndex-1);
       end;
     end;
     if edtQuantity.Text<>'' then

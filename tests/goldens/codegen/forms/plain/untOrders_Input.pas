@@ -366,13 +366,13 @@ begin
   end
   else begin
     bFound:=False;
-    for i:=0 to cbbCustomerId.Items.Count-1 do
-      if SameText(FCustomer.KeyOfIndex(i),Orders.CustomerId.AsString) then
+    for i:=1 to cbbCustomerId.Items.Count-1 do
+      if SameText(FCustomer.KeyOfIndex(i-1),Orders.CustomerId.AsString) then
       begin
         bFound:=True;
         cbbCustomerId.ItemIndex:=i;
         if cbbCustomerId.Style=csDropDown then
-          cbbCustomerId.Text:=FCustomer.ValueOfIndex(i);
+          cbbCustomerId.Text:=FCustomer.ValueOfIndex(i-1);
         Break;
       end;
     if not bFound then
@@ -431,10 +431,10 @@ begin
         end;
       end;
       csDropDownList:begin
-        if cbbCustomerId.ItemIndex=-1 then
+        if cbbCustomerId.ItemIndex<1 then
           Orders.CustomerId.ClearValue
         else begin
-          s:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
+          s:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex-1);
           if Orders.CustomerId.AsString<>s then
             Orders.CustomerId.AsString:=s;
         end;
@@ -447,8 +447,8 @@ begin
           Orders.CustomerId.AsString:=FCustomer.KeyOfValue(cbbCustomerId.Text);
       end;
       csDropDownList:begin
-        if cbbCustomerId.ItemIndex>-1 then
-          Orders.CustomerId.AsString:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex);
+        if cbbCustomerId.ItemIndex>0 then
+          Orders.CustomerId.AsString:=FCustomer.KeyOfIndex(cbbCustomerId.ItemIndex-1);
       end;
     end;
   if not Orders.OrderDate.IsNull then
