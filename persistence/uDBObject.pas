@@ -99,7 +99,7 @@ begin
     M := MemberNamed(Name);
     if M = nil then
     begin
-      LastErrorText := Format('%s æ²¡æœ‰å­—æ®µ %s.', [TableName, Name]);
+      LastErrorText := Format('%s Ã»ÓÐ×Ö¶Î %s.', [TableName, Name]);
       Exit;
     end;
     SetLength(AFields, Length(AFields) + 1);
@@ -365,7 +365,7 @@ begin
   M := MemberNamed(AName);
   if M = nil then
   begin
-    LastErrorText := Format('%s æ²¡æœ‰å­—æ®µ %s.', [TableName, AName]);
+    LastErrorText := Format('%s Ã»ÓÐ×Ö¶Î %s.', [TableName, AName]);
     Exit;
   end;
   M.Value := AValue;

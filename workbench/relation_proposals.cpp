@@ -76,7 +76,8 @@ std::vector<RelationProposal> propose(const TDBObject& reader, TPropertyPersist&
             const TTableProperty* refTable = reader.Tables().FindTable(BlanksToUnderscores(key.RefTable));
             TFieldProperty* field = fieldOf(*table, key.Columns.front());
             TFieldProperty* refField = refTable ? referencedField(*refTable, key) : nullptr;
-            if (!field || !refField || !wanted(*table, *field, *refTable)) continue;
+            // A column that names itself is no reference.
+            if (!field || !refField || field == refField || !wanted(*table, *field, *refTable)) continue;
             RelationProposal p{RelationProposal::Kind::Lookup, table->TableName(), field->Name(),
                                refTable->TableName(), refField->Name(), displayFieldOf(*refTable, *refField)};
             // A key the runtime draws gets no input control, so it cannot pick from a list; a column

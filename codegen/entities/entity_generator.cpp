@@ -57,9 +57,9 @@ std::string resolveClassName(PascalIdentifierResolver& scope, const std::string&
     std::string base = identifierCharacters(wanted);
     if (base.size() < 2 || (base[1] >= '0' && base[1] <= '9')) base.insert(1, "_");
     if (isPascalReservedWord(base.substr(1)) || isFormUnitClass(base)) base += "_";
+    if (base == identifierCharacters(wanted)) return scope.resolve(wanted);
     const std::string resolved = scope.resolve(base);
-    if (resolved == base && base != identifierCharacters(wanted) && warn)
-        warn("名称 \"" + wanted + "\" 不是可用的 Pascal 标识符, 已改为 " + base);
+    if (resolved == base && warn) warn("名称 \"" + wanted + "\" 不是可用的 Pascal 标识符, 已改为 " + base);
     return resolved;
 }
 

@@ -12,6 +12,7 @@ uses
 type
   TsCurrencyEdit = class(TEdit)
   private
+    FDecimalPlaces: Integer;
     function GetAsFloat: Extended;
     procedure SetAsFloat(const Value: Extended);
     function GetAsInteger: Integer;
@@ -19,6 +20,8 @@ type
   public
     property AsFloat: Extended read GetAsFloat write SetAsFloat;
     property AsInteger: Integer read GetAsInteger write SetAsInteger;
+  published
+    property DecimalPlaces: Integer read FDecimalPlaces write FDecimalPlaces default 2;
   end;
 
 implementation

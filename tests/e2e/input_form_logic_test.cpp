@@ -1,6 +1,7 @@
 // The record logic of generated data-entry forms on a real database: the statements of the
 // generated NewData and of a generated child delete run on the demo's SQLite file. A new record
 // after a save is inserted as a second row; deleting one line of an order removes that line only.
+// A lookup list's blank first item stands for Null and every other item for its own key.
 #include <sys/wait.h>
 
 #include <sqlite3.h>
@@ -96,6 +97,51 @@ TEST(InputFormLogic, NewAfterSaveInsertsAndAChildDeleteRemovesOneLine) {
     EXPECT_EQ(rows(db, "select OrderId, LineNo from OrderItem order by OrderId, LineNo"),
               (std::vector<std::string>{"1|1", "2|1", "2|2"}))
         << out;
+}
+
+TEST(InputFormLogic, ALookupListStoresTheKeyOfThePickedItem) {
+    test::TempDir dir;
+    int status = 0;
+    const fs::path db = dir / "music.db";
+    const std::string schema =
+        "CREATE TABLE Album (AlbumId INTEGER PRIMARY KEY AUTOINCREMENT, Title TEXT, ArtistId INTEGER REFERENCES Artist(ArtistId));"
+        "CREATE TABLE Artist (ArtistId INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(40));"
+        "INSERT INTO Artist (Name) VALUES ('AC/DC'), ('Accept');";
+    ASSERT_EQ((run(dir, "sqlite3 " + quoted(db.string()) + " " + quoted(schema), status), status), 0);
+    const std::string cli = quoted(WF_CLI_PATH) + " --data-dir " + quoted((dir / "data").string());
+    for (const std::string& step :
+         {" datasources add --name Music --kind SQLite --connstr " + quoted("Provider=SQLite;Data Source=" + db.string()),
+          " projects add --path " + quoted((dir / "apps").string()) + " --name Music --datasource Music",
+          std::string(" relations Music --accept lookup:Album.ArtistId"),
+          " generate Music --what entities,forms --out " + quoted((dir / "src").string())}) {
+        const std::string out = run(dir, cli + step, status);
+        ASSERT_EQ(status, 0) << step << "\n" << out;
+    }
+    const std::string unit = test::readBytes(dir / "src" / "untAlbum_Input.pas");
+    std::string include;
+    for (const char* method : {"SetValueList", "SetData", "GetData"}) {
+        const bool function = std::string(method) == "GetData";
+        const std::string heading = std::string(function ? "function" : "procedure") + " TfrmAlbum_Input." + method;
+        const std::string text = test::methodAs(unit, heading, std::string(function ? "function " : "procedure ") + method +
+                                                                    (function ? ": Boolean;" : ";"));
+        ASSERT_FALSE(text.empty()) << method << "\n" << unit;
+        include += text;
+    }
+    test::writeBytes(dir / "src" / "lookup_logic.inc", include);
+
+    const fs::path root = test::sourceDir();
+    fs::create_directories(dir / "units");
+    const std::string fpc = run(dir, "fpc -Mdelphi -l- -ve" + test::fpcUnitDirArgs(test::generatedCodeUnitDirs()) +
+                                         " -Fu" + quoted((dir / "src").string()) + " -Fi" + quoted((dir / "src").string()) +
+                                         " -FU" + quoted((dir / "units").string()) + " -o" +
+                                         quoted((dir / "lookup_logic").string()) + " " +
+                                         quoted((root / "tests/e2e/pascal/lookup_logic.lpr").string()),
+                                status);
+    ASSERT_EQ(status, 0) << fpc << "\n" << include;
+    const std::string out = run(dir, quoted((dir / "lookup_logic").string()) + " " + quoted(db.string()), status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out, "items ,AC/DC,Accept\nshown item=2 key=2\npicked first item=1 key=1\npicked blank item=0 key=null\n")
+        << include;
 }
 
 }  // namespace

@@ -42,8 +42,10 @@ TEST_F(DemoProposals, ForeignKeysAreProposedAndNothingIsWrittenUntilAccepted) {
     auto reader = read();
     ASSERT_EQ(reader->LastError(), "");
     const auto proposals = ProposeRelations(*reader, store);
+    // OrderItem.OrderId is a column of a composite key: the user's value, so it can pick an order.
     EXPECT_EQ(ids(*reader), (std::vector<std::string>{"lookup:Product.CategoryId", "lookup:Orders.CustomerId",
-                                                      "lookup:OrderItem.ProductId", "detail:Category/Product",
+                                                      "lookup:OrderItem.ProductId", "lookup:OrderItem.OrderId",
+                                                      "detail:Category/Product",
                                                       "detail:Customer/Orders", "detail:Product/OrderItem",
                                                       "detail:Orders/OrderItem"}));
     EXPECT_EQ(proposals[0], (RelationProposal{RelationProposal::Kind::Lookup, "Product", "CategoryId", "Category",
@@ -129,8 +131,8 @@ TEST_F(DemoProposals, TheUsersOwnAnnotationsAreNeverReplaced) {
     EXPECT_EQ(field->ReferenceTableName(), "");
 }
 
-// Keys that cannot become one lookup or relation: composite, to the table itself, to a table that
-// is not read, and a second key between the same two tables.
+// Keys that cannot become one lookup or relation: composite, from a column to itself, to a table
+// that is not read, and a second key between the same two tables.
 TEST_F(DemoProposals, OnlySingleColumnKeysBetweenTwoTablesBecomeRelations) {
     auto reader = read();
     TTableProperty* items = reader->Tables().FindTable("OrderItem");
@@ -142,7 +144,7 @@ TEST_F(DemoProposals, OnlySingleColumnKeysBetweenTwoTablesBecomeRelations) {
     std::vector<std::string> forItems;
     for (const RelationProposal& p : ProposeRelations(*reader, store))
         if (p.table == "OrderItem") forItems.push_back(p.Id());
-    // LineNo is a key column: no lookup; its key to its own table gives no relation either.
+    // LineNo's key names the column itself: no lookup and no relation.
     EXPECT_EQ(forItems, (std::vector<std::string>{"lookup:OrderItem.ProductId", "lookup:OrderItem.Quantity",
                                                   "detail:Product/OrderItem"}));
 }
