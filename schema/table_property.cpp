@@ -46,6 +46,12 @@ TFieldProperty* TTableProperty::NewField() {
     return field;
 }
 
+int TTableProperty::PrimaryKeyCount() const {
+    int n = 0;
+    for (const TFieldProperty* f : FieldProperties) n += f->IsPrimaryKey() ? 1 : 0;
+    return n;
+}
+
 bool TTableProperty::ChangeFieldName(std::string_view newName, TFieldProperty* field) {
     if (!FieldProperties.Contains(field)) return false;
     const std::string key = BlanksToUnderscores(newName);

@@ -70,6 +70,8 @@ public:
     int RemoveField(const TFieldProperty* field) { return FieldProperties.RemoveField(field); }
     // Renames a field of this table and its list key; false when the field is not in the list.
     bool ChangeFieldName(std::string_view newName, TFieldProperty* field);
+    // How many of the fields belong to the primary key.
+    int PrimaryKeyCount() const;
 
     // Comma text of field names (blank- or comma-separated, quotes allowed); the delimiter
     // argument does not change the parsing. Names of fields the table lacks are skipped.

@@ -42,12 +42,6 @@ std::string displayFieldOf(const TTableProperty& refTable, const TFieldProperty&
     return keyField.Name();
 }
 
-int keyColumns(const TTableProperty& table) {
-    int n = 0;
-    for (const TFieldProperty* f : table.FieldProperties) n += f->IsPrimaryKey() ? 1 : 0;
-    return n;
-}
-
 bool hasDataReference(const TFieldProperty& field) {
     return !field.StoredReferenceTableName().empty() ||
            (field.EnumKind() != 0 && field.EnumKind() != EnumKindNotSet);
@@ -82,7 +76,7 @@ std::vector<RelationProposal> propose(const TDBObject& reader, TPropertyPersist&
                                refTable->TableName(), refField->Name(), displayFieldOf(*refTable, *refField)};
             // A key the runtime draws gets no input control, so it cannot pick from a list; a column
             // of a composite key is the user's value and can.
-            if ((!field->IsPrimaryKey() || keyColumns(*table) > 1) && !hasDataReference(*field)) lookups.push_back(p);
+            if ((!field->IsPrimaryKey() || table->PrimaryKeyCount() > 1) && !hasDataReference(*field)) lookups.push_back(p);
             // A table that refers to itself (a tree) shows its own child rows too.
             if (related(store, p.refTable, p.table)) continue;
             p.kind = RelationProposal::Kind::Detail;

@@ -70,8 +70,7 @@ EntityUnitSettings entitySettingsOf(const TAppGenerateSetup& p, TDatabaseType ki
 }
 
 void normaliseFieldsForOutput(TTableProperty& t) {
-    int keys = 0;
-    for (const TFieldProperty* f : t.FieldProperties) keys += f->IsPrimaryKey() ? 1 : 0;
+    const int keys = t.PrimaryKeyCount();
     for (TFieldProperty* f : t.FieldProperties) {
         // A key the runtime supplies (generated, a GUID, or the one integer key the identifier
         // generator draws) gets no control; a key the user supplies (text, a column of a composite

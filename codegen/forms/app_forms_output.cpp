@@ -10,7 +10,6 @@
 #include "codegen/forms/login_form_generator.h"
 #include "codegen/forms/main_form_generator.h"
 #include "codegen/writer/line_count.h"
-#include "codegen/writer/made_in_order.h"
 #include "codegen/writer/output_files.h"
 #include "codegen/writer/text_util.h"
 #include "schema/db_object.h"
@@ -87,23 +86,16 @@ OutputStats OutputBrowseFormsOf(const std::string& dir, const std::vector<TTable
     if (tables.empty()) throw GenerationError("没有要输出的项目。");
     const FormOptions options = optionsOf(tables, project);
     const FormSchema schema = chosenSchemaOf(tables);
-    OutputStats stats;
     const FormNames names(schema, options.entity);
-    DurableBatch durable;  // thousands of small files: flushed to the disk together
     std::vector<const FormTable*> chosen;
     for (const FormTable& table : schema.Tables)
         if (table.AutoBrowseFrm) chosen.push_back(&table);
-    forEachMadeInOrder(
-        chosen.size(),
-        [&](std::size_t i) { return generateBrowseForm(schema, chosen[i]->TableName, options, names); },
-        [&](const GeneratedForm& form) {
-            writeGeneratedText(dir, form.unitName + ".pas", form.unitText, project.AutoRenameOldFile());
-            writeGeneratedText(dir, form.unitName + ".dfm", form.formText, project.AutoRenameOldFile());
-            units.push_back({form.unitName, form.formName, "", form.unitName + ".pas"});
-            stats.lines += countLines(form.unitText) + countLines(form.formText);
-        });
-    durable.commit();
-    return stats;
+    FormFilesOutput out;
+    writeFormsInOrder(
+        dir, chosen, [&](const FormTable& t) { return generateBrowseForm(schema, t.TableName, options, names); },
+        project.AutoRenameOldFile(), out);
+    units.insert(units.end(), out.units.begin(), out.units.end());
+    return out.stats;
 }
 
 GeneratedForm generateMainForm(const TAppGenerateSetup& project, const FormSchema& schema, const FormOptions& options,

@@ -222,7 +222,7 @@ TStrings TBrowseInputFormGenerator::SetValueListBody() const {
         const std::string r = ReferencedObjectField(f);
         const int rvt = rvtOf(f);
         if (f.EnumKind == 1 && !r.empty()) b.push_back(delphiFormat("  F%s.FillStrings(%s.Items);", {r, fc.controlName}));
-        if (BlankFirstItem(f)) b.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
+        if (startsWithBlankItem(f, false)) b.push_back(delphiFormat("  %s.Items.Insert(0,'');", {fc.controlName}));
         if ((f.EnumKind == 3 || f.EnumKind == 5) && !r.empty())
             b.push_back(delphiFormat("  F%s.FillStrings(%s.Items);", {r, fc.controlName}));
     }
@@ -287,11 +287,6 @@ TStrings TBrowseInputFormGenerator::ClearValueBody() const {
 TStrings TBrowseInputFormGenerator::CheckBoxClearLines(const std::string& c) {
     // A Boolean condition starts greyed: "any", until the user ticks or clears it.
     return {delphiFormat("  %s.AllowGrayed:=True;", {c}), delphiFormat("  %s.State:=cbGrayed;", {c})};
-}
-
-bool TBrowseInputFormGenerator::BlankFirstItem(const FormField& f) {
-    const int rvt = rvtOf(f);
-    return (f.EnumKind == 1 || f.EnumKind == 2) && (rvt == 1 || rvt == 3);
 }
 
 TStrings TBrowseInputFormGenerator::GetTextBody(const BrowseFieldControl& fc) const {
@@ -484,11 +479,11 @@ void TBrowseInputFormGenerator::AddConditionLines(TStrings& b, const BrowseField
         push("      csDropDownList:");
         push("      begin");
         // The blank first item (SetValueList) is no condition, and the lookup's entries follow it.
-        push(delphiFormat(BlankFirstItem(f) ? "        if %s.ItemIndex>0 then" : "        if %s.ItemIndex>-1 then", {c}));
+        push(delphiFormat(startsWithBlankItem(f, false) ? "        if %s.ItemIndex>0 then" : "        if %s.ItemIndex>-1 then", {c}));
         if (rvt == 2)
             push(delphiFormat("          a%s.%s.AsInteger:=%s.ItemIndex;", {o_, m, c}));
         else if (rvt == 3 && !r.empty())
-            push(delphiFormat(BlankFirstItem(f) ? "          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex-1);"
+            push(delphiFormat(startsWithBlankItem(f, false) ? "          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex-1);"
                                                 : "          a%s.%s.Value:=F%s.KeyOfIndex(%s.ItemIndex);",
                               {o_, m, r, c}));
         else

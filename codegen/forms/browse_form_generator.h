@@ -53,8 +53,6 @@ private:
     void PlaceField(const FormField& field);
     void WriteBrowseFormText();
     bool HasGetText(const BrowseFieldControl& fc) const;
-    // SetValueList puts a blank item (no condition) before the options of this field.
-    static bool BlankFirstItem(const FormField& f);
     // ClearValue's lines for a Boolean condition's check box.
     static TStrings CheckBoxClearLines(const std::string& checkBox);
     std::string ReferencedObjectField(const FormField& field) const;  // F<R> without "F"; empty without R

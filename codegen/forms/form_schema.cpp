@@ -4,6 +4,13 @@
 
 namespace wf {
 
+bool startsWithBlankItem(const FormField& f, bool frames) {
+    using R = TReferenceValType;
+    const bool blankFirst = frames ? f.RefValType != R::rvtNone && f.RefValType != R::rvtItemIndex
+                                   : f.RefValType == R::rvtItemValue || f.RefValType == R::rvtField;
+    return (f.EnumKind == 1 || f.EnumKind == 2) && blankFirst;
+}
+
 EntityTable FormTable::entity() const {
     EntityTable t;
     t.TableName = TableName;

@@ -18,12 +18,15 @@ struct FormField : EntityField {
     std::string EnumValues;           // comma text
     TReferenceValType RefValType = TReferenceValType::rvtNone;
     std::string RefTableName;         // R: the table the reference points to
-    std::string RefFieldName;         // I: the referenced key field
-    std::string RefValFieldName;      // K': the referenced value field
+    std::string RefFieldName;         // the referenced field shown in the list
+    std::string RefValFieldName;      // the referenced field stored (its key)
     std::string MinValue, MaxValue;
     bool IsReadonly = false;
     int PKeyOrder = 0;                // position within the primary key, 0 when not a key column
 };
+
+// The option list SetValueList fills for this field starts with a blank item (it stands for Null).
+bool startsWithBlankItem(const FormField& f, bool frames);
 
 struct FormTable {
     std::string TableName;

@@ -43,18 +43,12 @@ GeneratedForm generateInputForm(const FormSchema& schema, const std::string& tab
     return {generator.UnitName(), generator.FormName, generator.UnitText, joinLines(generator.DfmText)};
 }
 
-FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schema, const FormOptions& options,
-                                 bool autoRename) {
-    if (schema.Tables.empty()) throw GenerationError("没有要输出的项目。");
-    FormFilesOutput out;
-    const FormNames names(schema, options.entity);
+void writeFormsInOrder(const std::string& dir, const std::vector<const FormTable*>& chosen,
+                       const std::function<GeneratedForm(const FormTable&)>& make, bool autoRename,
+                       FormFilesOutput& out) {
     DurableBatch durable;  // thousands of small files: flushed to the disk together
-    std::vector<const FormTable*> chosen;
-    for (const auto& table : schema.Tables)
-        if (table.AutoInputFrm) chosen.push_back(&table);
     forEachMadeInOrder(
-        chosen.size(),
-        [&](std::size_t i) { return generateInputForm(schema, chosen[i]->TableName, options, names); },
+        chosen.size(), [&](std::size_t i) { return make(*chosen[i]); },
         [&](const GeneratedForm& form) {
             out.files.push_back(writeGeneratedText(dir, form.unitName + ".pas", form.unitText, autoRename));
             out.files.push_back(writeGeneratedText(dir, form.unitName + ".dfm", form.formText, autoRename));
@@ -62,6 +56,19 @@ FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schem
             out.stats.lines += countLines(form.unitText) + countLines(form.formText);
         });
     durable.commit();
+}
+
+FormFilesOutput OutputInputForms(const std::string& dir, const FormSchema& schema, const FormOptions& options,
+                                 bool autoRename) {
+    if (schema.Tables.empty()) throw GenerationError("没有要输出的项目。");
+    FormFilesOutput out;
+    const FormNames names(schema, options.entity);
+    std::vector<const FormTable*> chosen;
+    for (const auto& table : schema.Tables)
+        if (table.AutoInputFrm) chosen.push_back(&table);
+    writeFormsInOrder(
+        dir, chosen, [&](const FormTable& t) { return generateInputForm(schema, t.TableName, options, names); },
+        autoRename, out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 // Entry points of the data-entry forms: the texts of one table's form, and writing the forms of
 // every table that asks for one into a project's source directory.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct FormFilesOutput {
     TUnitArray units;  // for the program file
     OutputStats stats;
 };
+
+// Makes the forms of the chosen tables (several at a time) and writes each one's unit and form
+// text in table order, moving an existing file to its dated backup first when autoRename is set;
+// the files, the program file's unit entries and the lines are added to out.
+void writeFormsInOrder(const std::string& dir, const std::vector<const FormTable*>& chosen,
+                       const std::function<GeneratedForm(const FormTable&)>& make, bool autoRename,
+                       FormFilesOutput& out);
 
 // Writes unt<O>_Input.pas and .dfm for every table of the schema with AutoInputFrm, moving an
 // existing file to its dated backup first when autoRename is set. Raises GenerationError

@@ -31,13 +31,6 @@ bool UnitNames::byMetaClass(const InputFieldControl& fc) {
            *fc.kind != ControlKind::CheckedComboBox;
 }
 
-bool startsWithBlankItem(const FormField& f, bool frames) {
-    using R = TReferenceValType;
-    const bool blankFirst = frames ? f.RefValType != R::rvtNone && f.RefValType != R::rvtItemIndex
-                                   : f.RefValType == R::rvtItemValue || f.RefValType == R::rvtField;
-    return (f.EnumKind == 1 || f.EnumKind == 2) && blankFirst;
-}
-
 bool isInteger(const FormField& f) { return isMetaClassOf(f.BaseClassName, "TIntegerF"); }
 bool isNumeric(const FormField& f) { return isMetaClassOf(f.BaseClassName, "TNumericF"); }
 bool is(const FormField& f, const char* exactClass) { return sameText(f.BaseClassName, exactClass); }

@@ -29,9 +29,6 @@ struct UnitNames {
     static bool byMetaClass(const InputFieldControl& fc);
 };
 
-// SetValueList puts a blank item first into a drop-down list of this field (it stands for Null).
-bool startsWithBlankItem(const FormField& f, bool frames);
-
 // Meta class families.
 bool isInteger(const FormField& f);
 bool isNumeric(const FormField& f);  // TNumericF or a descendant, integers included

@@ -34,6 +34,13 @@ std::string FormNameOfText(std::string_view text) {
     return beforeColon(line->substr(line->find(' ') + 1));
 }
 
+std::string FormClassOfText(std::string_view text) {
+    const std::optional<std::string> line = objectLine(text);
+    if (!line || line->find(':') == std::string::npos) return {};
+    const std::string type = trimmed(line->substr(line->find(':') + 1));
+    return type.substr(0, type.find_first_of(" \t"));
+}
+
 std::string DfmFileNameOfText(std::string_view text, bool withExtension) {
     const std::optional<std::string> line = objectLine(text);
     if (!line) return {};

@@ -1,15 +1,13 @@
 #include "workbench/check/form_load_pass.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
-
-#include <regex>
 
 #include "base/file_io.h"
 #include "base/text_case.h"
+#include "codegen/project/form_text_names.h"
+#include "codegen/writer/pascal_text.h"
 #include "workbench/check/process_run.h"
 #include "workbench/check/runnable_build.h"
 
@@ -23,13 +21,6 @@ struct LoadedForm {
     std::string unit, className, file;
 };
 
-// The class of a form text's root object: "object frmX: TfrmX" or "inherited frmX: TfrmX".
-std::string rootClass(const std::string& text) {
-    static const std::regex head(R"(^\s*(?:object|inherited|inline)\s+\w+\s*:\s*(\w+))", std::regex::icase);
-    std::smatch m;
-    return std::regex_search(text, m, head) ? std::string(m[1]) : std::string();
-}
-
 // The program that creates every form once. Classes are named with their unit, so two units
 // declaring the same class name stay apart.
 std::string loaderProgram(const std::vector<LoadedForm>& forms) {
@@ -42,19 +33,8 @@ std::string loaderProgram(const std::vector<LoadedForm>& forms) {
         "var\n  C: TComponent;\nbegin\n  try\n    C := AClass.Create(nil);\n    C.Free;\n  except\n"
         "    on E: Exception do\n    begin\n      WriteLn(AFile, ': ', E.Message);\n      ExitCode := 1;\n    end;\n"
         "  end;\nend;\n\nbegin\n  Application.Initialize;\n";
-    for (const auto& f : forms) text += fmt::format("  WfLoadForm({}.{}, '{}');\n", f.unit, f.className, f.file);
+    for (const auto& f : forms) text += fmt::format("  WfLoadForm({}.{}, {});\n", f.unit, f.className, pascalQuoted(f.file));
     return text + "end.\n";
-}
-
-bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    for (size_t start = 0; path && start <= std::strlen(path);) {
-        const char* colon = std::strchr(path + start, ':');
-        const size_t end = colon ? static_cast<size_t>(colon - path) : std::strlen(path);
-        if (end > start && access((std::string(path + start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 }  // namespace
@@ -80,7 +60,7 @@ FormLoadResult loadEveryForm(const FormLoadSetup& s, const fs::path& projectDir,
         const std::string unit = form.stem().string();
         const bool compiled = fs::exists(compiledUnits / (unit + ".ppu")) || fs::exists(compiledUnits / (lowerAscii(unit) + ".ppu"));
         if (!form.parent_path().empty() || !compiled) continue;
-        const std::string cls = rootClass(readFileBytes(src / form));
+        const std::string cls = FormClassOfText(readFileBytes(src / form));
         if (!cls.empty()) loaded.push_back({unit, cls, form.string()});
     }
     if (loaded.empty()) return result;
@@ -103,14 +83,13 @@ FormLoadResult loadEveryForm(const FormLoadSetup& s, const fs::path& projectDir,
     std::vector<std::string> run_{"timeout", "--kill-after=5", std::to_string(s.secondsAllowed), executable.string()};
     // Forms need a display; without one, a private X server for the run.
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        if (!onPath("xvfb-run")) {
-            result.problem = "检查窗体加载需要显示 (DISPLAY) 或 Xvfb (xvfb-run).";
-            return result;
-        }
-        run_.insert(run_.begin(), {"xvfb-run", "-a"});
-    }
+    const bool ownServer = !display || !*display;
+    if (ownServer) run_.insert(run_.begin(), {"xvfb-run", "-a"});
     const ProcessResult run = runProcess(run_, src);
+    if (ownServer && run.exitCode == 127 && run.output.empty()) {  // xvfb-run could not be started
+        result.problem = "检查窗体加载需要显示 (DISPLAY) 或 Xvfb (xvfb-run).";
+        return result;
+    }
     for (size_t start = 0; start < run.output.size();) {
         size_t end = run.output.find('\n', start);
         if (end == std::string::npos) end = run.output.size();
