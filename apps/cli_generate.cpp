@@ -104,19 +104,31 @@ OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project, con
     open.reader = TDBObjectFactory::CreateDBObject(source.DBType, source.ConnStr, nullptr, open.schema.get());
     if (!open.reader->ConnStrReady())
         throw CommandError("无法连接当前工程数据源.\n" + open.reader->LastError());
-    if (!open.reader->LastError().empty()) throw CommandError(open.reader->LastError());
+    // A reader goes on past an object it cannot read (a view naming a dropped table): that object
+    // is left out below; only a read that gave nothing stops the run.
+    if (!open.reader->LastError().empty()) {
+        if (open.reader->Tables().Count() == 0) throw CommandError(open.reader->LastError());
+        context.err << "读取表结构时出错: " << open.reader->LastError() << '\n';
+    }
     return open;
 }
 
-std::vector<TTableProperty*> selectTables(TDBObject& reader, const std::vector<std::string>& names) {
+// An object without fields is one the reader could not read.
+std::vector<TTableProperty*> selectTables(CliContext& context, TDBObject& reader, const std::vector<std::string>& names) {
     std::vector<TTableProperty*> tables;
     if (names.empty()) {
-        for (TTableProperty* t : reader.Tables()) tables.push_back(t);
+        for (TTableProperty* t : reader.Tables()) {
+            if (t->FieldProperties.Count() == 0)
+                context.err << "表(视图) " << t->TableName() << " 无法读取, 已略过." << '\n';
+            else
+                tables.push_back(t);
+        }
         return tables;
     }
     for (const auto& name : names) {
         TTableProperty* t = reader.Tables().FindTable(name);
         if (!t) throw CommandError("未找到表(视图) " + name);
+        if (t->FieldProperties.Count() == 0) throw CommandError("表(视图) " + name + " 无法读取.");
         tables.push_back(t);
     }
     return tables;
@@ -175,7 +187,7 @@ void generate(CliContext& context, const GenerateOptions& o) {
     if (needsSchema(request.kinds) || !o.tables.empty()) {
         open = openSchema(context, project, o.tables);
         request.databaseKind = open.kind;
-        request.tables = selectTables(*open.reader, o.tables);
+        request.tables = selectTables(context, *open.reader, o.tables);
     }
     std::unique_ptr<FormSteps> forms = projectFormSteps(project);
     KeepExisting keep;

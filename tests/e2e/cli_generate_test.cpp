@@ -222,5 +222,22 @@ TEST_F(GenerateCommand, ExtractMovesExistingFilesToBackupsForTheDemoProject) {
     EXPECT_EQ(backups, 1);
 }
 
+// A view naming a dropped table cannot be read; it costs only itself: the rest is generated with a
+// warning, and only naming it fails.
+TEST_F(GenerateCommand, AStaleViewIsLeftOutWithAWarning) {
+    test::execSql(dir / "data" / "demo.db",
+                  "CREATE TABLE Gone (x INT); CREATE VIEW Stale AS SELECT x FROM Gone; DROP TABLE Gone;");
+    CliRun run = wrenforge(dir, "generate Demo --tables Customer --what entities --out " + shellQuoted(out.string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("读取表结构时出错: "), std::string::npos) << run.err;
+    run = wrenforge(dir, "generate Demo --what entities --out " + shellQuoted(out.string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("表(视图) Stale 无法读取, 已略过."), std::string::npos) << run.err;
+    EXPECT_NE(test::readBytes(out / "DB_Classes.pas").find("TCustomer"), std::string::npos);
+    run = wrenforge(dir, "generate Demo --tables Stale --out " + shellQuoted(out.string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("表(视图) Stale 无法读取."), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace wf
