@@ -80,6 +80,9 @@ void runProps(CliContext& context, const PropsOptions& options) {
         const SheetRow* row = sheet.row(name);
         if (!row) throw CommandError(name + ": no such row");
         if (row->editor == SheetEditor::None) throw CommandError(name + ": read-only");
+        // The sheet only shows a table's details; they are relations, kept apart from the sheet.
+        if (name == sheetrow::Details)
+            throw CommandError(name + ": set by relations PROJECT --accept detail:MASTER/DETAIL");
         if (!row->visible) throw CommandError(name + ": does not apply here");
         if (row->listOnly && row->editor == SheetEditor::List &&
             std::find(row->pickList.begin(), row->pickList.end(), value) == row->pickList.end())

@@ -28,7 +28,11 @@ void runRelations(CliContext& context, const RelationsArgs& args) {
     const std::vector<RelationProposal> proposals = ProposeRelations(project.reader(), project.store());
     if (!args.acceptGiven) {
         for (const RelationProposal& p : proposals) context.out << p.Id() << "  " << p.Description() << '\n';
-        if (proposals.empty()) context.out << "No proposals: the annotations cover every foreign key.\n";
+        const std::vector<std::string> unproposable = UnproposableKeys(project.reader());
+        for (const std::string& line : unproposable) context.out << "not proposed: " << line << '\n';
+        if (proposals.empty())
+            context.out << (unproposable.empty() ? "No proposals: the annotations cover every foreign key.\n"
+                                                 : "No proposals: the annotations cover every other foreign key.\n");
         return;
     }
     std::vector<const RelationProposal*> chosen;

@@ -108,6 +108,18 @@ std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropert
     return propose(reader, store, [](const TTableProperty&, const TFieldProperty&, const TTableProperty&) { return true; });
 }
 
+std::vector<std::string> UnproposableKeys(const TDBObject& reader) {
+    std::vector<std::string> lines;
+    for (const TTableProperty* table : reader.Tables())
+        for (const TForeignKey& key : table->ForeignKeys) {
+            if (key.Columns.size() <= 1 && key.RefColumns.size() <= 1) continue;
+            std::string columns;
+            for (const auto& c : key.Columns) columns += (columns.empty() ? "" : ", ") + c;
+            lines.push_back(table->TableName() + "(" + columns + ") -> " + key.RefTable + ": a key of several columns");
+        }
+    return lines;
+}
+
 std::vector<RelationProposal> ProposeRelationsFor(const TDBObject& reader, TPropertyPersist& store,
                                                   const std::string& table, const std::string& field) {
     auto found = propose(reader, store, [&](const TTableProperty& t, const TFieldProperty& f, const TTableProperty& ref) {

@@ -32,6 +32,10 @@ struct RelationProposal {
 // The proposals for the reader's tables, lookups first, each in table and key order.
 std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropertyPersist& store);
 
+// The foreign keys no proposal can take, one line each with the reason: a key of several columns
+// ("Order_Line(Order_ID, Line_No) -> Orders: a key of several columns").
+std::vector<std::string> UnproposableKeys(const TDBObject& reader);
+
 // The proposals that concern one object the property sheet shows: for a field (field not empty)
 // those made of its own foreign key; for a table, those of its foreign keys and the relations in
 // which another table's key makes it the master. Only that table's keys are weighed.

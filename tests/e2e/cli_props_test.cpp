@@ -45,6 +45,7 @@ TEST(CommandLine, PropsShowsTheSheetAndSetsRowsThroughItsChecks) {
         {"props Demo Customer --set 类名称=begin", "类名称 不符合语法规则."},
         {"props Demo Customer.Sex --set 非空=False", "非空: read-only"},
         {"props Demo Customer --set 继承=TOther", "继承: TOther is not one of its choices"},
+        {"props Demo Customer --set 明细表=Orders", "明细表: set by relations PROJECT --accept detail:MASTER/DETAIL"},
         {"props Demo Customer.Nothing", "Customer.Nothing: no such table, view or field"},
     };
     for (const auto& c : refused) {

@@ -60,6 +60,15 @@ TEST(CommandLine, RelationsProposeAndAccept) {
     r = cli(dir, "relations Demo --accept");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(cli(dir, "relations Demo").out, "No proposals: the annotations cover every foreign key.\n");
+    // A key of several columns cannot become one lookup or relation: said, not passed over.
+    ASSERT_EQ(std::system(("sqlite3 " + quoted((dir / "data" / "demo.db").string()) + " " +
+                           quoted("CREATE TABLE Shipment (Id INTEGER PRIMARY KEY, OrderId INT, LineNo INT,"
+                                  " FOREIGN KEY (OrderId, LineNo) REFERENCES OrderItem (OrderId, LineNo));"))
+                              .c_str()),
+              0);
+    EXPECT_EQ(cli(dir, "relations Demo").out,
+              "not proposed: Shipment(OrderId, LineNo) -> OrderItem: a key of several columns\n"
+              "No proposals: the annotations cover every other foreign key.\n");
 
     // Customer's form gets a page with the grid of its orders; Product's category becomes a list.
     const auto src = dir / "src";
