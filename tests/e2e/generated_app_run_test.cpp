@@ -3,7 +3,9 @@
 // main menu, query, open a row in the input form, change a field and save, add a customer, delete
 // it. Every step is checked in the SQLite file. Mouse and keys go through the X server (xdotool);
 // where to click is read from the control map the harness unit of the running program writes.
-// With WRENFORGE_SCREENSHOT_DIR set, the screen is saved there at the main steps.
+// With WRENFORGE_SCREENSHOT_DIR set, the screen is saved there at the main steps. A second session
+// runs a sample schema (the music store of tests/fixtures/corpus, every proposal accepted): every
+// browse form and every data-entry form opens, and a lookup list stores the key of what is chosen.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -259,6 +261,64 @@ TEST_F(GeneratedAppSession, LogInBrowseEditAddAndDeleteCustomers) {
     answer();
     EXPECT_EQ(rowsEventually("SELECT CustomerId FROM Customer WHERE CustomerId > 3", {}), std::vector<std::string>{});
     EXPECT_EQ(queryRows(db_, "SELECT COUNT(*) FROM Customer"), std::vector<std::string>{"3"});
+}
+
+class SampleSchemaSession : public GeneratedAppSession {
+protected:
+    void SetUp() override {
+        if (display_.name().empty()) GTEST_SKIP() << "no display server could be started (Xvfb); the session needs one";
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        db_ = dir_ / "music.db";
+        test::execSql(db_, test::readBytes(test::fixture("corpus/music_store.sql")));
+        test::addSQLiteProject(dir_, db_, "Music", "Music");
+        for (const char* step : {"relations Music --accept", "projects set Music --IncludeLoginForm false"}) {
+            const auto run = test::cli(dir_, step);
+            ASSERT_EQ(run.status, 0) << step << "\n" << run.out;
+        }
+        const auto generated = test::cli(dir_, "generate Music --out " + shellQuoted((dir_ / "src").string()));
+        ASSERT_EQ(generated.status, 0) << generated.out;
+    }
+
+    // The browse form of the menu's entry at index (in the order of the schema).
+    void openBrowse(int index) {
+        xdotool("key alt+q");
+        std::string keys = "key";
+        for (int i = 0; i < index; ++i) keys += " Down";
+        xdotool(keys + " Return");
+    }
+};
+
+TEST_F(SampleSchemaSession, EveryFormOpensAndALookupStoresTheKeyOfWhatIsChosen) {
+    RunningApp app(dir_, display_.name(), map_);
+    ASSERT_TRUE(shown("frmMain", 180s));
+    const char* const tables[] = {"Employee", "Customer", "Album",       "Artist",   "Genre",        "MediaType",
+                                  "Track",    "Invoice",  "InvoiceLine", "Playlist", "PlaylistTrack"};
+    for (int i = 0; i < static_cast<int>(std::size(tables)); ++i) {
+        SCOPED_TRACE(tables[i]);
+        const std::string browse = std::string("frm") + tables[i] + "_Browse", input = std::string("frm") + tables[i] + "_Input";
+        openBrowse(i);
+        click(browse + ".btnRefresh");
+        ASSERT_TRUE(shown(browse + ".dbgrd1#1"));
+        click(browse + ".dbgrd1#1");
+        click(browse + ".btnEdit");
+        ASSERT_TRUE(shown(input + ".btnClose"));
+        click(input + ".btnClose");
+        ASSERT_TRUE(gone(input));
+        click(browse + ".btnClose");
+        ASSERT_TRUE(gone(browse));
+    }
+
+    // The first album, by AC/DC, is given to Accept (ArtistId 2) through its artist list.
+    openBrowse(2);
+    click("frmAlbum_Browse.btnRefresh");
+    click("frmAlbum_Browse.dbgrd1#1");
+    click("frmAlbum_Browse.btnEdit");
+    typeInto("frmAlbum_Input.cbbArtistId", "Accept");
+    click("frmAlbum_Input.btnSave");
+    answer();  // "数据保存成功."
+    EXPECT_EQ(rowsEventually("SELECT ArtistId FROM Album WHERE AlbumId = 1", {"2"}), std::vector<std::string>{"2"});
+    EXPECT_EQ(queryRows(db_, "SELECT AlbumId, Title, ArtistId FROM Album WHERE AlbumId > 1 ORDER BY AlbumId"),
+              (std::vector<std::string>{"2|Balls to the Wall|2", "3|Restless and Wild|2", "4|Big Ones|3"}));
 }
 
 }  // namespace
