@@ -26,6 +26,7 @@ type
     procedure SaveLoadUpdateDelete;
     procedure LoadByMembersAndLazyMembers;
     procedure ListsAndDataSets;
+    procedure DataSetsComeInKeyOrder;
     procedure LookupObjects;
     procedure FailuresAreReportedNotRaised;
     procedure EntitiesLikeGeneratedOnes;
@@ -193,6 +194,36 @@ begin
     List.Free;
     Probe.Free;
     for I := 0 to 2 do
+      Items[I].Free;
+  end;
+end;
+
+{ A browse grid finds its rows by position: they come in key order whatever path the database
+  takes (here an index on Code would give Code order). }
+procedure TRunnerTest.DataSetsComeInKeyOrder;
+var
+  Items: array[0..1] of TTestItem;
+  Probe: TTestItem;
+  Data: TADODataSet;
+  I: Integer;
+begin
+  Conn.Execute('create index ItemCode on Item (Code)');
+  Items[0] := Stored('Zucchini', 'Z9');
+  Items[1] := Stored('Apple', 'A1');
+  Probe := NewItem;
+  Data := TADODataSet.Create(nil);
+  try
+    Probe.SetLoadedState;
+    Probe.AddWhereSql('Code > ''''');
+    AssertTrue(Probe.LastError, Probe.FillDataSet(Data, []));
+    AssertEquals(2, Data.RecordCount);
+    AssertEquals('Zucchini', Data.FieldByName('Name').AsString);
+    Data.Next;
+    AssertEquals('Apple', Data.FieldByName('Name').AsString);
+  finally
+    Data.Free;
+    Probe.Free;
+    for I := 0 to 1 do
       Items[I].Free;
   end;
 end;
