@@ -98,13 +98,17 @@ TEST_F(EntityOutput, ExistingUnitsAreKeptUnderBackupNames) {
     EXPECT_EQ(backups, 1);
 }
 
-TEST_F(EntityOutput, NormalisingSwitchesCodeOffForKeysOnly) {
-    TTableProperty* customer = reader->Tables().FindTable("Customer");
-    ASSERT_NE(customer, nullptr);
-    for (TFieldProperty* f : customer->FieldProperties) f->AutoCode = false;
-    normaliseFieldsForOutput(*customer);
-    for (const TFieldProperty* f : customer->FieldProperties)
-        EXPECT_EQ(f->AutoCode, f->Name() != "ID") << f->Name();
+// Only keys the runtime supplies go without a control: a generated key does; the columns of a
+// composite key are the user's values and keep theirs.
+TEST_F(EntityOutput, NormalisingSwitchesCodeOffForKeysTheRuntimeSupplies) {
+    for (const char* name : {"Customer", "Order_Lines"}) {
+        TTableProperty* table = reader->Tables().FindTable(name);
+        ASSERT_NE(table, nullptr) << name;
+        for (TFieldProperty* f : table->FieldProperties) f->AutoCode = false;
+        normaliseFieldsForOutput(*table);
+        for (const TFieldProperty* f : table->FieldProperties)
+            EXPECT_EQ(f->AutoCode, f->Name() != "ID") << name << "." << f->Name();
+    }
 }
 
 TEST(UnitNameOfText, TakesTheFirstUnitLine) {

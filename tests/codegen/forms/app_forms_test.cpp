@@ -137,17 +137,42 @@ TEST(BrowseForm, CascadingDeleteRemovesChildrenBeforeTheParentAndReportsARefusal
     EXPECT_FALSE(contains(browseUnit(schema, "Orders"), "AOrderItem")) << "a child with two masters is left out";
 }
 
-TEST(BrowseForm, OptionIndexesShowTheirTextInTheGrid) {
+// Options show their text in the grid, and a condition takes each option's value in the form its
+// member needs: an index as an integer (a Boolean too), an item's text through AsString, a lookup's
+// key past the blank first item.
+TEST(BrowseForm, OptionsShowTheirTextAndGiveTheirMemberItsValue) {
     FormSchema schema;
     FormField state = formField("Status", "TInt32F", "状态");
     state.EnumKind = 2;
     state.EnumValues = "新建,完成";
     state.RefValType = TReferenceValType::rvtItemIndex;
-    schema.Tables.push_back(formTable("Task", "任务", {test::keyField("TaskId", true), state}));
+    FormField paid = formField("Paid", "TBoolF", "已付");
+    paid.EnumKind = 4;
+    paid.EnumValues = "否,是";
+    paid.RefValType = TReferenceValType::rvtItemIndex;
+    FormField level = formField("Level", "TInt32F", "级别");
+    level.EnumKind = 2;
+    level.EnumValues = "1,2,3";
+    level.RefValType = TReferenceValType::rvtItemValue;
+    FormField owner = formField("Lead", "TInt32F", "负责人");
+    owner.EnumKind = 1;
+    owner.RefTableName = "Person";
+    owner.RefFieldName = "Name";
+    owner.RefValFieldName = "PersonId";
+    owner.RefValType = TReferenceValType::rvtField;
+    FormTable person = formTable("Person", "人员", {test::keyField("PersonId", true), formField("Name", "TStringF", "姓名")});
+    person.BaseClassName = "TLookupPersistentObject";
+    schema.Tables = {formTable("Task", "任务", {test::keyField("TaskId", true), state, paid, level, owner}), person};
     const std::string unit = browseUnit(schema, "Task");
-    EXPECT_TRUE(contains(unit, "procedure OnGetStatus(Sender:TField;var Text:String;DisplayText:Boolean);"));
-    EXPECT_TRUE(contains(unit, "          AField := dst1.FindField('Status');"));
-    EXPECT_TRUE(contains(unit, "          aTask.Status.AsInteger:=cbbStatus.ItemIndex;"));
+    for (const char* line : {"procedure OnGetStatus(Sender:TField;var Text:String;DisplayText:Boolean);",
+                             "          AField := dst1.FindField('Status');",
+                             "          aTask.Status.AsInteger:=cbbStatus.ItemIndex;",
+                             "      aTask.Paid.AsInteger:=rgPaid.ItemIndex;",
+                             "          aTask.Level.AsString:=cbbLevel.Text;",
+                             "        if cbbLead.ItemIndex>0 then",
+                             "          aTask.Lead.Value:=FPerson.KeyOfIndex(cbbLead.ItemIndex-1);",
+                             "    Text:=FPerson.ValueOf(Sender.AsString);"})
+        EXPECT_TRUE(contains(unit, line)) << line << "\n" << unit;
 }
 
 std::unique_ptr<TAppGenerateSetup> project(bool flags, const std::string& mainName = "frmMain",

@@ -165,6 +165,21 @@ TEST(InputForm, EdgeCasesReadBackWithDistinctNamesAndConvert) {
         EXPECT_NE(node.findChild(name), nullptr) << name;
 }
 
+// A decimal edit's length is the column's digits and room for a sign and a point.
+TEST(InputForm, DecimalEditsHoldTheirDigitsSignAndPoint) {
+    FormField amount = formField("Amount", "TCurrencyF", "金额", 2);
+    amount.Length = 10;
+    FormField count = formField("Total", "TInt32F", "数量");
+    count.Length = 10;
+    FormSchema schema;
+    schema.Tables = {formTable("Pay", "付款", {test::keyField("Id", true), amount, count, formField("Rate", "TDoubleF", "比率")})};
+    const std::string unit = generateInputForm(schema, "Pay", options()).unitText;
+    for (const char* line : {"edtAmount.MaxLength:=Pay.Amount.PhysicalLength+2;",
+                             "edtTotal.MaxLength:=Pay.Total.PhysicalLength+1;",
+                             "edtRate.MaxLength:=Pay.Rate.PhysicalLength;"})
+        EXPECT_NE(unit.find(line), std::string::npos) << line << "\n" << unit;
+}
+
 TEST(InputForm, WritesTheFormsOfTablesThatAskForOne) {
     FormSchema schema = demoSchema();
     schema.Tables[0].AutoInputFrm = false;
