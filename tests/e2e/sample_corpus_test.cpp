@@ -40,7 +40,7 @@ TEST_P(SampleCorpus, EveryProposalAcceptedCompilesAndEveryFormLoads) {
     EXPECT_NE(checked.out.find("Corpus.dpr: 编译通过."), std::string::npos) << checked.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemas, SampleCorpus, ::testing::Values("music_store", "trading_company", "hostile_tables"));
+INSTANTIATE_TEST_SUITE_P(Schemas, SampleCorpus, ::testing::Values("music_store", "trading_company", "hostile_tables", "hr"));
 
 TEST(FormLoadCheck, AFormTextItsClassCannotStreamFailsTheCheck) {
     test::TempDir dir;
