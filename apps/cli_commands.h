@@ -34,6 +34,7 @@ public:
     std::ostream& out;
     std::ostream& err;
     std::optional<std::string> dataDirOption;  // --data-dir as given
+    std::string schemaOption;                   // --schema as given: the schema to read (PostgreSQL)
 
     // The data directory (created when missing), resolved on first use. From then on the command
     // holds the directory's lock, so that what it reads is still there when it writes; temporaries

@@ -101,6 +101,7 @@ OpenSchema openSchema(CliContext& context, const TAppGenerateSetup& project, con
     open.schema = std::make_unique<SchemaContext>(
         SchemaContext{dataDir, project.ConnName(), source.DBType, open.store.get()});
     if (!tables.empty()) open.schema->chooseObjects = chooseByNames(tables);
+    open.schema->schemaName = context.schemaOption;
     open.reader = TDBObjectFactory::CreateDBObject(source.DBType, source.ConnStr, nullptr, open.schema.get());
     if (!open.reader->ConnStrReady())
         throw CommandError("无法连接当前工程数据源.\n" + open.reader->LastError());

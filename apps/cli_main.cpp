@@ -13,8 +13,12 @@ int main(int argc, char** argv) {
     CLI::App app{"Wrenforge: Delphi projects generated from database schemas"};
     app.name("wrenforge-cli");
     app.require_subcommand(1);
+    // Options of the whole program (--data-dir, --schema) may follow the command too.
+    app.fallthrough();
     app.add_option("--data-dir", context.dataDirOption,
                    "Directory of the project group, data sources and other stores");
+    app.add_option("--schema", context.schemaOption,
+                   "Schema to read where the database holds several (PostgreSQL; default: the connection's current one)");
 
     registerProjectCommands(app, context);
     registerDemoCommands(app, context);

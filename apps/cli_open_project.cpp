@@ -31,6 +31,7 @@ OpenedProject::OpenedProject(CliContext& context, const std::string& projectName
     }
     controller_ = std::make_unique<WorkbenchController>(
         WorkbenchStores{context.projects(), *settings_, *store_, dataDir, dataDir / iniFile()}, prompt_);
+    controller_->setSchemaName(context.schemaOption);
     if (controller_->OpenProject(project.FullAppName()) != WorkbenchController::OpenResult::Opened)
         throw CommandError(prompt_.messages.empty() ? controller_->lastError() : prompt_.messages);
 }

@@ -11,6 +11,8 @@ namespace wf {
 struct ChoosableObject {
     std::string name;
     std::string comment;
+    bool checked = true;     // how the list offers it
+    bool exclusive = false;  // one of a set of which only one can be taken (a schema)
 };
 
 struct ObjectChoice {

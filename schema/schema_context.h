@@ -40,6 +40,9 @@ struct SchemaContext {
     std::filesystem::path iniFile;
     // Asks which tables or views to read where a catalogue may be large; empty: read them all.
     ObjectChooser chooseObjects;
+    // The schema to read where a database holds several (PostgreSQL), given beforehand; empty:
+    // ask through chooseObjects, else the connection's current schema.
+    std::string schemaName;
 
     std::filesystem::path dataTypeMapFile() const { return dataDir / "DataTypeMapClasses.xml"; }
     std::filesystem::path propertyPersistFile() const { return dataDir / "PropertyPersist.xml"; }

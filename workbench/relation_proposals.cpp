@@ -112,10 +112,14 @@ std::vector<std::string> UnproposableKeys(const TDBObject& reader) {
     std::vector<std::string> lines;
     for (const TTableProperty* table : reader.Tables())
         for (const TForeignKey& key : table->ForeignKeys) {
-            if (key.Columns.size() <= 1 && key.RefColumns.size() <= 1) continue;
+            const bool composite = key.Columns.size() > 1 || key.RefColumns.size() > 1;
+            // A table of another schema, or one the user chose not to read, is not in the model.
+            const bool unread = !reader.Tables().FindTable(BlanksToUnderscores(key.RefTable));
+            if (!composite && !unread) continue;
             std::string columns;
             for (const auto& c : key.Columns) columns += (columns.empty() ? "" : ", ") + c;
-            lines.push_back(table->TableName() + "(" + columns + ") -> " + key.RefTable + ": a key of several columns");
+            lines.push_back(table->TableName() + "(" + columns + ") -> " + key.RefTable +
+                            (composite ? ": a key of several columns" : ": a table that was not read"));
         }
     return lines;
 }

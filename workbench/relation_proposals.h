@@ -33,7 +33,8 @@ struct RelationProposal {
 std::vector<RelationProposal> ProposeRelations(const TDBObject& reader, TPropertyPersist& store);
 
 // The foreign keys no proposal can take, one line each with the reason: a key of several columns
-// ("Order_Line(Order_ID, Line_No) -> Orders: a key of several columns").
+// ("Order_Line(Order_ID, Line_No) -> Orders: a key of several columns") or a key into a table
+// that was not read ("rental(film_id) -> public.film: a table that was not read").
 std::vector<std::string> UnproposableKeys(const TDBObject& reader);
 
 // The proposals that concern one object the property sheet shows: for a field (field not empty)

@@ -173,7 +173,7 @@ WorkbenchController::OpenResult WorkbenchController::OpenProject(const std::stri
     setCountText("");
 
     const TDatabaseType kind = stores_.dataSources.GetDBTypeByName(connName);
-    context_ = SchemaContext{stores_.dataDir, connName, kind, &stores_.propertyStore, stores_.iniFile, chooser_};
+    context_ = SchemaContext{stores_.dataDir, connName, kind, &stores_.propertyStore, stores_.iniFile, chooser_, schemaName_};
     try {
         // A reader left from an earlier open would carry that open's last error: a new one reads.
         reader_.reset();

@@ -63,6 +63,8 @@ public:
 
     void setReaderFactory(ReaderFactory factory) { readerFactory_ = std::move(factory); }
     void setObjectChooser(ObjectChooser chooser) { chooser_ = std::move(chooser); }
+    // The schema to read, named beforehand (the command line's --schema); empty: ask.
+    void setSchemaName(std::string name) { schemaName_ = std::move(name); }
 
     // Opens the project of that full name: the project becomes current and active, its schema is
     // read into the object list. A connection that fails, or a reader that fails while it reads
@@ -142,6 +144,7 @@ private:
     WorkbenchView* view_;
     ReaderFactory readerFactory_;
     ObjectChooser chooser_;
+    std::string schemaName_;
     SchemaContext context_;
     std::unique_ptr<TDBObject> reader_;
     std::unique_ptr<TDataTypeMap> typeMap_;

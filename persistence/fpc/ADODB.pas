@@ -11,7 +11,8 @@
   "MariaDB Unicode"), or an ODBC form whose Driver names a MySQL or MariaDB driver. PostgreSQL is
   reached through SQLDB's own PostgreSQL connection: the ODBC form generated applications use
   under Delphi ("Provider=MSDASQL;Driver=<the PostgreSQL driver>;Server=..;Port=..;Database=..;
-  Uid=..;Pwd=..") is read for its server, port, database and login.
+  Uid=..;Pwd=..;ConnSettings=..") is read for its server, port, database, login and the
+  statement the driver sends on connecting.
   Text travels in the GBK character set, the runtime's own code page. ADO writes every change as it is posted and, outside BeginTrans, commits each statement on
   its own; the SQLDB transaction is driven the same way here. }
 unit ADODB;
@@ -67,6 +68,7 @@ type
     procedure SetCommandTimeout(Value: Integer);
     function GetInTransaction: Boolean;
     procedure ApplyTimeout;
+    procedure ApplyConnSettings;
   public
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
@@ -862,6 +864,22 @@ begin
   FTransLevel := 0;
   FDefaultDatabase := Source;
   ApplyTimeout;
+  ApplyConnSettings;
+end;
+
+{ What the PostgreSQL driver sends once a connection is made ("ConnSettings=SET search_path TO
+  rental"): how a data source reaches the tables of a schema other than public. }
+procedure TADOConnection.ApplyConnSettings;
+var
+  Settings: string;
+begin
+  if not IsPostgreSQLConnStr(FConnectionString) then
+    Exit;
+  Settings := Trim(Unbraced(ConnStrValue(FConnectionString, 'ConnSettings')));
+  if Settings = '' then
+    Exit;
+  FConnection.ExecuteDirect(Settings, FTransaction);
+  FTransaction.Commit;
 end;
 
 procedure TADOConnection.Open(const UserID, Password: string);

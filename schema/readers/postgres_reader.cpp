@@ -12,9 +12,10 @@ namespace wf {
 
 namespace {
 
-// Schemas that hold tables or views, without the system's own.
+// Schemas that hold tables or views, without the system's own; the second column tells the one
+// unqualified names reach on this connection (its search path).
 constexpr std::string_view kSchemas =
-    "SELECT n.nspname FROM pg_namespace n WHERE n.nspname <> 'information_schema' "
+    "SELECT n.nspname, CASE WHEN n.nspname = current_schema() THEN 1 ELSE 0 END FROM pg_namespace n WHERE n.nspname <> 'information_schema' "
     "AND n.nspname NOT LIKE 'pg\\_%' AND EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = n.oid "
     "AND c.relkind IN ('r','p','v','m')) ORDER BY n.nspname";
 
@@ -46,10 +47,14 @@ constexpr std::string_view kUniqueKeys =
     "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.attnum "
     "WHERE n.nspname = :s AND i.indisunique";
 
+// A key into another schema names its table with that schema: "public.film".
 constexpr std::string_view kForeignKeys =
-    "SELECT c.relname, con.conname, a.attname, rc.relname AS ref_table, ra.attname AS ref_column "
+    "SELECT c.relname, con.conname, a.attname, "
+    "CASE WHEN rn.nspname = n.nspname THEN rc.relname ELSE rn.nspname || '.' || rc.relname END AS ref_table, "
+    "ra.attname AS ref_column "
     "FROM pg_constraint con JOIN pg_class c ON c.oid = con.conrelid "
     "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_class rc ON rc.oid = con.confrelid "
+    "JOIN pg_namespace rn ON rn.oid = rc.relnamespace "
     "CROSS JOIN LATERAL unnest(con.conkey, con.confkey) WITH ORDINALITY AS k(col, refcol, ord) "
     "JOIN pg_attribute a ON a.attrelid = con.conrelid AND a.attnum = k.col "
     "JOIN pg_attribute ra ON ra.attrelid = con.confrelid AND ra.attnum = k.refcol "
@@ -91,17 +96,30 @@ bool TPostgreSQLDBObject::DataTypeIsNumeric(std::string_view dataType) const {
 std::string TPostgreSQLDBObject::chooseSchema() {
     const db::ResultSet rs = Connection()->query(kSchemas);
     std::vector<ChoosableObject> schemas;
-    for (size_t r = 0; r < rs.rowCount(); ++r) schemas.push_back({rs.at(r, 0).asString(), {}});
-    const auto has = [&](std::string_view name) {
-        return std::any_of(schemas.begin(), schemas.end(), [&](const ChoosableObject& s) { return s.name == name; });
+    std::string current;
+    for (size_t r = 0; r < rs.rowCount(); ++r) {
+        schemas.push_back({rs.at(r, 0).asString(), {}, false, true});
+        if (flag(rs.at(r, 1))) current = schemas.back().name;
+    }
+    const auto named = [&](std::string_view name) {
+        return std::find_if(schemas.begin(), schemas.end(), [&](const ChoosableObject& s) { return s.name == name; });
     };
-    std::string chosen = has("public") || schemas.empty() ? "public" : schemas.front().name;
+    if (Context() && !Context()->schemaName.empty()) {
+        if (named(Context()->schemaName) == schemas.end())
+            throw db::DbError(FormatSql(std::string(sNoSuchSchema), {Context()->schemaName}));
+        return Context()->schemaName;
+    }
+    auto chosen = named(current);
+    if (chosen == schemas.end()) chosen = named("public");
+    if (chosen == schemas.end()) chosen = schemas.begin();
+    if (chosen == schemas.end()) return "public";
+    chosen->checked = true;
     if (schemas.size() > 1 && Context() && Context()->chooseObjects) {
         const ObjectChoice choice = Context()->chooseObjects(sChooseSchema, schemas);
         for (size_t i = 0; choice.confirmed && i < choice.checked.size() && i < schemas.size(); ++i)
             if (choice.checked[i]) return schemas[i].name;
     }
-    return chosen;
+    return chosen->name;
 }
 
 void TPostgreSQLDBObject::readFacts(const std::string& onlyTable) {

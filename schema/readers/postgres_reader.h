@@ -14,6 +14,8 @@ namespace wf {
 
 // Caption of the schema choice.
 inline constexpr std::string_view sChooseSchema = "请选择要读取结构的模式";
+// A schema named beforehand that the database does not hold; takes the name.
+inline constexpr std::string_view sNoSuchSchema = "数据库中没有模式 %s.";
 
 class TPostgreSQLDBObject : public TDBObject {
 public:

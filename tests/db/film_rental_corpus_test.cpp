@@ -1,6 +1,6 @@
-// The film rental shop of the sample-schema corpus on the private MariaDB and PostgreSQL servers:
-// read from the server, generated with every relation its foreign keys propose accepted, and
-// checked (compiled, every form loaded).
+// The film rental shop of the sample-schema corpus on the private MariaDB and PostgreSQL servers
+// (on PostgreSQL also a second schema keyed into the first): read from the server, generated with
+// every relation its foreign keys propose accepted, and checked (compiled, every form loaded).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,20 +27,27 @@ std::vector<std::string> filmRentalStatements(const std::string& autoKey) {
     return statements;
 }
 
-void generateWithEveryProposalAndCheck(const std::string& kind, const std::string& connStr) {
+// schemaOption: the command line's --schema, empty for the connection's own schema; accepted: ids
+// that --accept must report.
+// Two keys from film to language, a tree of stores and staff referring to each other.
+const std::vector<std::string> kRentalProposals = {"lookup:film.language_id", "lookup:film.original_language_id",
+                                                   "lookup:staff.store_id", "lookup:store.manager_staff_id",
+                                                   "detail:film/film_actor"};
+
+void generateWithEveryProposalAndCheck(const std::string& kind, const std::string& connStr,
+                                       const std::string& schemaOption = {},
+                                       const std::vector<std::string>& accepted = kRentalProposals) {
     TempDir dir;
+    const std::string schema = schemaOption.empty() ? "" : " --schema " + schemaOption;
     ASSERT_EQ(cli(dir, "datasources add --name Rental_DB --kind " + kind + " --connstr " + shellQuoted(connStr)).status, 0);
     ASSERT_EQ(cli(dir, "projects add --path " + shellQuoted((dir / "apps").string()) + " --name Rental --datasource Rental_DB")
                   .status,
               0);
-    const ShellRun accepted = cli(dir, "relations Rental --accept");
-    ASSERT_EQ(accepted.status, 0) << accepted.out;
-    // Two keys from film to language, a tree of stores and staff referring to each other.
-    for (const char* id : {"accepted lookup:film.language_id", "accepted lookup:film.original_language_id",
-                           "accepted lookup:staff.store_id", "accepted lookup:store.manager_staff_id",
-                           "accepted detail:film/film_actor"})
-        EXPECT_NE(accepted.out.find(id), std::string::npos) << id << "\n" << accepted.out;
-    const ShellRun generated = cli(dir, "generate Rental --out " + shellQuoted((dir / "src").string()));
+    const ShellRun run = cli(dir, "relations Rental --accept" + schema);
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const std::string& id : accepted)
+        EXPECT_NE(run.out.find("accepted " + id), std::string::npos) << id << "\n" << run.out;
+    const ShellRun generated = cli(dir, "generate Rental --out " + shellQuoted((dir / "src").string()) + schema);
     ASSERT_EQ(generated.status, 0) << generated.out;
     const ShellRun checked = cli(dir, "check " + shellQuoted((dir / "src").string()));
     EXPECT_EQ(checked.status, 0) << checked.out;
@@ -61,8 +68,17 @@ TEST(FilmRentalCorpus, EveryProposalAcceptedCompilesAndLoadsOnPostgreSQL) {
     db::openConnection(server.connectionString())->execute("CREATE DATABASE rental ENCODING 'UTF8'");
     auto rental = db::openConnection(server.connectionString("rental"));
     for (const std::string& sql : filmRentalStatements("SERIAL PRIMARY KEY")) rental->execute(sql);
-    generateWithEveryProposalAndCheck("PostgreSQL", "Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" +
-                                                        std::to_string(server.port()) + ";Database=rental;Uid=postgres;Pwd=");
+    // The shop's reports in a second schema, keyed into the first.
+    for (const char* sql : {"CREATE SCHEMA reporting",
+                            "CREATE TABLE reporting.report (report_id SERIAL PRIMARY KEY, title VARCHAR(60) NOT NULL)",
+                            "CREATE TABLE reporting.report_line (line_id SERIAL PRIMARY KEY, report_id INTEGER NOT NULL "
+                            "REFERENCES reporting.report, store_id INTEGER REFERENCES public.store, amount NUMERIC(9,2))"})
+        rental->execute(sql);
+    const std::string connStr = "Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" +
+                                std::to_string(server.port()) + ";Database=rental;Uid=postgres;Pwd=";
+    generateWithEveryProposalAndCheck("PostgreSQL", connStr);
+    generateWithEveryProposalAndCheck("PostgreSQL", connStr, "reporting",
+                                      {"lookup:report_line.report_id", "detail:report/report_line"});
 }
 
 }  // namespace

@@ -42,5 +42,40 @@ TEST(PostgresEntities, GeneratedUnitsRunOnPostgreSQL) {
     for (const RoundTripCase& c : cases) runRoundTrip(dir, exe, connStr, *shop, c);
 }
 
+// A data source on another schema: the driver's connection settings put it on the search path, so
+// the workbench reads it and the generated application works in it; --schema reads another one.
+TEST(PostgresEntities, ASecondSchemaIsReadAndWrittenThroughTheSearchPath) {
+    PostgresServer server;
+    db::openConnection(server.connectionString())->execute("CREATE DATABASE shop ENCODING 'UTF8'");
+    auto shop = db::openConnection(server.connectionString("shop"));
+    for (const char* sql : kPostgresShopSchema) shop->execute(sql);
+    const std::string connStr = "Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" +
+                                std::to_string(server.port()) +
+                                ";Database=shop;Uid=postgres;Pwd=;ConnSettings=SET search_path TO archive";
+    TempDir dir;
+    ASSERT_EQ(cli(dir, "datasources add --name Archive_DB --kind PostgreSQL --connstr " + shellQuoted(connStr)).status, 0);
+    ASSERT_EQ(cli(dir, "projects add --path " + shellQuoted((dir / "apps").string()) +
+                           " --name Archive --datasource Archive_DB").status,
+              0);
+    const ShellRun schema = cli(dir, "schema Archive");
+    EXPECT_EQ(schema.status, 0) << schema.out;
+    EXPECT_NE(schema.out.find("table OldOrders"), std::string::npos) << schema.out;
+    EXPECT_EQ(schema.out.find("table Customer"), std::string::npos) << schema.out;
+    const ShellRun proposals = cli(dir, "relations Archive --propose");
+    EXPECT_NE(proposals.out.find("lookup:OldOrders.CategoryId"), std::string::npos) << proposals.out;
+    EXPECT_NE(proposals.out.find("not proposed: OldOrders(CustomerId) -> public.Customer: a table that was not read"),
+              std::string::npos)
+        << proposals.out;
+    EXPECT_NE(cli(dir, "schema Archive --schema public").out.find("table Customer"), std::string::npos);
+    const ShellRun missing = cli(dir, "schema Archive --schema archiv");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("数据库中没有模式 archiv."), std::string::npos) << missing.out;
+
+    const auto exe = buildRoundTrip(dir, "Archive");
+    ASSERT_FALSE(exe.empty());
+    runRoundTrip(dir, exe, connStr, *shop,
+                 {"OldOrders", "Note", "2 3", "select \"Id\", \"Note\" from archive.\"OldOrders\"", {"2|changed"}});
+}
+
 }  // namespace
 }  // namespace wf

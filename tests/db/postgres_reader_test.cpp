@@ -158,22 +158,43 @@ TEST_F(PostgresReaderTest, EveryTypeGetsItsClassWithoutNarrowing) {
     for (const char* other : {"varchar", "uuid", "timestamptz", "bytea"}) EXPECT_FALSE(reader->DataTypeIsNumeric(other));
 }
 
-TEST_F(PostgresReaderTest, AnotherSchemaCanBeChosen) {
-    std::vector<std::string> offered;
+TEST_F(PostgresReaderTest, AnotherSchemaCanBeChosenAndItsKeysIntoPublicKeepTheirSchema) {
+    std::vector<ChoosableObject> offered;
     context_.chooseObjects = [&](std::string_view caption, const std::vector<ChoosableObject>& objects) {
         EXPECT_EQ(caption, sChooseSchema);
-        for (const auto& o : objects) offered.push_back(o.name);
+        offered = objects;
         return ObjectChoice{true, {true, false}};
     };
     auto reader = read("shop");
-    EXPECT_EQ(offered, (std::vector<std::string>{"archive", "public"}));
+    // One schema is taken: the list offers the current one ticked and the others not.
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].name, "archive");
+    EXPECT_FALSE(offered[0].checked);
+    EXPECT_TRUE(offered[1].checked);
+    EXPECT_TRUE(offered[0].exclusive && offered[1].exclusive);
     EXPECT_EQ(static_cast<TPostgreSQLDBObject&>(*reader).SchemaName(), "archive");
-    ASSERT_EQ(reader->Tables().Count(), 1);
-    EXPECT_EQ(reader->Tables().First()->TableName(), "OldOrders");
+    ASSERT_EQ(reader->Tables().Count(), 2);
+    // archive has a Category of its own: the key into public's Customer names public.
+    EXPECT_EQ(reader->Tables().FindTable("OldOrders")->ForeignKeys,
+              (std::vector<TForeignKey>{{"OldOrders_CategoryId_fkey", {"CategoryId"}, "Category", {"CategoryId"}},
+                                        {"OldOrders_CustomerId_fkey", {"CustomerId"}, "public.Customer", {"CustomerId"}}}));
 
-    // Cancelled: public, the default.
+    // Cancelled: the connection's current schema, public here.
     context_.chooseObjects = [](std::string_view, const std::vector<ChoosableObject>&) { return ObjectChoice{}; };
     EXPECT_EQ(read("shop")->Tables().Count(), 10);
+
+    // Named beforehand: nobody is asked; a schema the database lacks is an error, not public.
+    context_.chooseObjects = [](std::string_view, const std::vector<ChoosableObject>&) -> ObjectChoice {
+        ADD_FAILURE() << "asked";
+        return {};
+    };
+    context_.schemaName = "archive";
+    EXPECT_EQ(read("shop")->Tables().Count(), 2);
+    context_.schemaName = "archiv";
+    reader = read("shop");
+    EXPECT_EQ(reader->Tables().Count(), 0);
+    EXPECT_NE(reader->LastError().find("数据库中没有模式 archiv."), std::string::npos) << reader->LastError();
+    context_.schemaName.clear();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A PostgreSQL shop schema for the database tests: composite keys, foreign keys (one composite, one
 // to its own table), Chinese comments, names with capitals, blanks and reserved words, a view, a
-// generated column and a column of every type of the PostgreSQL type table.
+// generated column, a column of every type of the PostgreSQL type table and a second schema.
 namespace wf::test {
 
 inline constexpr const char* kPostgresShopSchema[] = {
@@ -35,7 +35,10 @@ inline constexpr const char* kPostgresShopSchema[] = {
     "CREATE VIEW \"CustomerOrders\" AS SELECT c.\"Customer Name\", o.\"OrderId\" FROM \"Customer\" c"
     " JOIN \"Orders\" o ON o.\"CustomerId\" = c.\"CustomerId\"",
     "CREATE SCHEMA archive",
-    "CREATE TABLE archive.\"OldOrders\" (\"Id\" INTEGER PRIMARY KEY)",
+    "CREATE TABLE archive.\"Category\" (\"CategoryId\" INTEGER PRIMARY KEY, \"Title\" VARCHAR(20))",
+    // A second schema with a table named as one of public's: a key into public must not land on it.
+    "CREATE TABLE archive.\"OldOrders\" (\"Id\" INTEGER PRIMARY KEY, \"Note\" VARCHAR(20),"
+    " \"CustomerId\" INTEGER REFERENCES public.\"Customer\", \"CategoryId\" INTEGER REFERENCES archive.\"Category\")",
 };
 
 }  // namespace wf::test

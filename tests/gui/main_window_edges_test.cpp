@@ -161,5 +161,16 @@ TEST(MainWindowEdges, TheOracleChooserReadsOnlyWhatTheUserChecks) {
     EXPECT_EQ(shown, (QStringList{"CUSTOMER", "V_CUSTOMER"})) << w.messages.join("|").toStdString();
 }
 
+// A schema is one of several: the list starts at the current one and a tick moves, never adds.
+TEST(MainWindowEdges, TheSchemaChooserTakesOneSchema) {
+    std::vector<ChoosableObject> schemas{{"archive", {}, false, true}, {"public", {}, true, true}, {"sales", {}, false, true}};
+    ObjectChooserDialog dialog("请选择要读取结构的模式", schemas);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("btnCheckAll"), nullptr);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("btnCheckNone"), nullptr);
+    EXPECT_EQ(dialog.choice().checked, (std::vector<bool>{false, true, false}));
+    dialog.list()->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(dialog.choice().checked, (std::vector<bool>{false, false, true}));
+}
+
 }  // namespace
 }  // namespace wf::ui

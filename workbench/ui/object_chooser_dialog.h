@@ -1,6 +1,6 @@
 #pragma once
 // The check list in which the user picks the tables or views a reader reads (Oracle schemas are
-// often too large to read whole): one row per object with its comment.
+// often too large to read whole), or the one schema to read: one row per object with its comment.
 #include <QDialog>
 #include <string_view>
 #include <vector>
