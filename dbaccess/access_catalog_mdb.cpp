@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <regex>
 
 #include "base/text_case.h"
 
@@ -146,6 +147,7 @@ public:
 
     std::vector<AccessColumn> columns(const std::string& name) override {
         MdbCatalogEntry* entry = find(name);
+        if (entry && entry->object_type == MDB_QUERY) return queryColumns(entry->object_name);
         if (!entry || entry->object_type != MDB_TABLE) return {};
         TableDef table(read(entry));
         std::vector<AccessColumn> out;
@@ -218,6 +220,115 @@ public:
     }
 
 private:
+    // The output columns of a saved select query, from its design rows in MSysQueries: each column
+    // is named by its alias, else by the column it shows, and typed as that column; an aggregate
+    // takes the type of what it sums (a count is a long integer, an average a double), any other
+    // expression is a double when it calculates and text otherwise. Other kinds of query (action,
+    // crosstab, union) give no columns.
+    std::vector<AccessColumn> queryColumns(const std::string& queryName) {
+        const std::string id = objectId(queryName, 5);
+        MdbCatalogEntry* entry = findSystem("MSysQueries");
+        if (id.empty() || !entry) return {};
+        TableDef table(read(entry));
+        RowReader rows(table.get(), {"ObjectId", "Attribute", "Name1", "Name2", "Expression", "Flag"});
+        QueryDesign design;
+        while (rows.next()) {
+            if (rows.text(0) != id) continue;
+            const int attribute = std::atoi(rows.text(1).c_str());
+            const int flag = std::atoi(rows.text(5).c_str());
+            if (attribute == 0) design.select = flag == 0 || flag == 1;
+            if (attribute == 3) design.everyColumn = (flag & 1) != 0;
+            if (attribute == 5) design.sources.push_back({rows.text(2), rows.text(3)});
+            if (attribute == 6) design.outputs.push_back({rows.text(4), rows.text(2)});
+        }
+        if (!design.select) return {};
+        std::vector<AccessColumn> out;
+        if (design.everyColumn)
+            for (const auto& source : design.sources)
+                for (AccessColumn column : sourceColumns(source.table)) out.push_back(plainColumn(std::move(column)));
+        for (const auto& [expression, alias] : design.outputs) {
+            AccessColumn column = expressionColumn(design, expression);
+            if (!alias.empty()) column.name = alias;
+            if (!column.name.empty()) out.push_back(std::move(column));
+        }
+        return out;
+    }
+
+    struct QueryDesign {
+        struct Source { std::string table, alias; };
+        bool select = false, everyColumn = false;
+        std::vector<Source> sources;
+        std::vector<std::pair<std::string, std::string>> outputs;  // expression, alias
+    };
+
+    std::vector<AccessColumn> sourceColumns(const std::string& table) {
+        MdbCatalogEntry* entry = find(table);
+        return entry && entry->object_type == MDB_TABLE ? columns(table) : std::vector<AccessColumn>{};
+    }
+
+    // A column as a query shows it: no key numbering, no required value, no default.
+    static AccessColumn plainColumn(AccessColumn column) {
+        column.autoNumber = false;
+        column.required = false;
+        column.defaultValue.reset();
+        return column;
+    }
+
+    // "[Asset Items].[Cost]", "Orders.Total", "[Cost]": the column of a source; name empty when none.
+    AccessColumn sourceColumn(const QueryDesign& design, const std::string& expression) {
+        static const std::regex reference(R"(^\s*(?:(\[[^\]]+\]|[A-Za-z_][\w]*)\.)?(\[[^\]]+\]|[A-Za-z_]\w*)\s*$)");
+        std::smatch m;
+        if (!std::regex_match(expression, m, reference)) return {};
+        const auto unbracket = [](std::string part) {
+            return part.size() >= 2 && part.front() == '[' ? part.substr(1, part.size() - 2) : part;
+        };
+        const std::string qualifier = unbracket(m[1].str()), name = unbracket(m[2].str());
+        for (const auto& source : design.sources) {
+            if (!qualifier.empty() && !sameText(qualifier, source.table) && !sameText(qualifier, source.alias)) continue;
+            for (AccessColumn column : sourceColumns(source.table))
+                if (sameText(column.name, name)) return plainColumn(std::move(column));
+        }
+        return {};
+    }
+
+    AccessColumn expressionColumn(const QueryDesign& design, const std::string& expression) {
+        AccessColumn column = sourceColumn(design, expression);
+        if (!column.name.empty()) return column;
+        AccessColumn calculated;
+        calculated.name = trimmed(expression);
+        const size_t open = expression.find('(');
+        const std::string function = open == std::string::npos ? std::string() : lowerAscii(trimmed(expression.substr(0, open)));
+        if (function == "count") {
+            calculated.adoType = 3, calculated.definedSize = 4;
+        } else if (function == "avg" || function == "stdev" || function == "var") {
+            calculated.adoType = 5, calculated.definedSize = 8;
+        } else if (function == "sum" || function == "min" || function == "max" || function == "first" || function == "last") {
+            const size_t close = expression.rfind(')');
+            AccessColumn inner = sourceColumn(design, expression.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+            if (!inner.name.empty()) inner.name = calculated.name;
+            else inner = calculated, inner.adoType = 5, inner.definedSize = 8;
+            return inner;
+        } else if (expression.find_first_of("+-*/\\^") != std::string::npos && expression.find('&') == std::string::npos &&
+                   expression.find('"') == std::string::npos) {
+            calculated.adoType = 5, calculated.definedSize = 8;
+        } else {
+            calculated.adoType = 202, calculated.definedSize = 255;
+        }
+        calculated.size = calculated.definedSize;
+        return calculated;
+    }
+
+    // The Id of a catalogue object of the given type (1 table, 5 query) as MSysObjects spells it.
+    std::string objectId(const std::string& name, int type) {
+        MdbCatalogEntry* entry = findSystem("MSysObjects");
+        if (!entry) return {};
+        TableDef table(read(entry));
+        RowReader rows(table.get(), {"Id", "Name", "Type"});
+        while (rows.next())
+            if (rows.text(1) == name && std::atoi(rows.text(2).c_str()) == type) return rows.text(0);
+        return {};
+    }
+
     MdbTableDef* read(MdbCatalogEntry* entry) {
         MdbTableDef* table = mdb_read_table(entry);
         if (!table) throw db::DbError("The table \"" + std::string(entry->object_name) + "\" of \"" + file_.string() +

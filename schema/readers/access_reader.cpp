@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view kNumericTypes =
     "bigint,decimal,float,int,money,numeric,real,smallint,smallmoney,tinyint,";
 
-std::string pairKey(std::string_view table, std::string_view column) {
-    return lowerAscii(table) + "\t" + lowerAscii(column);
-}
-
 }  // namespace
 
 TMsAccessDBObject::TMsAccessDBObject(const SchemaContext* context)
@@ -40,13 +36,14 @@ AccessCatalog& TMsAccessDBObject::catalog() {
     return *catalog_;
 }
 
-const std::unordered_set<std::string>& TMsAccessDBObject::foreignKeyColumns() {
-    if (!foreignKeys_) {
-        foreignKeys_ = std::make_unique<std::unordered_set<std::string>>();
-        for (const AccessRelationColumn& pair : catalog().relations())
-            foreignKeys_->insert(pairKey(pair.table, pair.column));
+const std::vector<AccessRelationColumn>& TMsAccessDBObject::relations() {
+    if (!relations_) {
+        relations_ = std::make_unique<std::vector<AccessRelationColumn>>(catalog().relations());
+        std::stable_sort(relations_->begin(), relations_->end(), [](const auto& a, const auto& b) {
+            return a.relation != b.relation ? a.relation < b.relation : a.ordinal < b.ordinal;
+        });
     }
-    return *foreignKeys_;
+    return *relations_;
 }
 
 void TMsAccessDBObject::addTableOrView(const AccessObject& object, const std::string& dbName) {
@@ -73,7 +70,7 @@ void TMsAccessDBObject::FillTableAndView(bool reload) {
     if (reload || Tables().Count() == 0) tableNames_.clear(), viewNames_.clear();
     // Each fill sees the file as it is now.
     catalog_.reset();
-    foreignKeys_.reset();
+    relations_.reset();
     if (!Connection()) return;
     try {
         if (tableNames_.empty()) {
@@ -97,7 +94,7 @@ void TMsAccessDBObject::FillTableAndView(bool reload) {
     }
     LoadAllTables();
     catalog_.reset();
-    foreignKeys_.reset();
+    relations_.reset();
 }
 
 void TMsAccessDBObject::AddFields(TTableProperty& table) {
@@ -105,12 +102,12 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
     const std::string& name = table.PhysicalName();
     std::vector<AccessColumn> columns;
     std::vector<AccessIndex> indexes;
-    const std::unordered_set<std::string>* foreignKeys = nullptr;
+    const std::vector<AccessRelationColumn>* relationColumns = nullptr;
     try {
         AccessCatalog& cat = catalog();
         columns = cat.columns(name);
         indexes = cat.indexes(name);
-        foreignKeys = &foreignKeyColumns();
+        relationColumns = &relations();
     } catch (const db::DbError& e) {
         // The table keeps the fields it had; the reading goes on with the next table.
         SetLastError(e.what());
@@ -134,6 +131,19 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
         }
     }
 
+    // The relationships this table refers through, one key each (the file's relationships are its
+    // foreign keys).
+    std::unordered_set<std::string> foreignKeyColumns;
+    table.ForeignKeys.clear();
+    for (const AccessRelationColumn& pair : *relationColumns) {
+        if (!sameText(pair.table, name)) continue;
+        foreignKeyColumns.insert(lowerAscii(pair.column));
+        if (table.ForeignKeys.empty() || table.ForeignKeys.back().Name != pair.relation)
+            table.ForeignKeys.push_back({pair.relation, {}, pair.referencedTable, {}});
+        table.ForeignKeys.back().Columns.push_back(pair.column);
+        table.ForeignKeys.back().RefColumns.push_back(pair.referencedColumn);
+    }
+
     table.ClearFieldProperties();
     for (size_t i = 0; i < columns.size(); ++i) {
         const AccessColumn& column = columns[i];
@@ -152,7 +162,7 @@ void TMsAccessDBObject::AddFields(TTableProperty& table) {
         auto order = keyOrder.find(key);
         field->SetIsPrimaryKey(order != keyOrder.end());
         field->PKeyOrder = order == keyOrder.end() ? 0 : ClampedTo<std::uint16_t>(order->second);
-        field->IsForeignKey = foreignKeys->count(pairKey(name, column.name)) > 0;
+        field->IsForeignKey = foreignKeyColumns.count(key) > 0;
         field->IsIndex = field->IsPrimaryKey();
 
         field->SetIsAutoIncrement(column.autoNumber);

@@ -33,13 +33,13 @@ public:
 private:
     // Opens the catalogue of the connection's file when it is not open; raises db::DbError.
     AccessCatalog& catalog();
-    // Referencing columns of every relationship, as "table\tcolumn" in lower case; read once a fill.
-    const std::unordered_set<std::string>& foreignKeyColumns();
+    // Every relationship column pair of the file, in key order; read once a fill.
+    const std::vector<AccessRelationColumn>& relations();
     void addTableOrView(const AccessObject& object, const std::string& dbName);
 
     AccessCatalogMaker makeCatalog_;
     std::unique_ptr<AccessCatalog> catalog_;
-    std::unique_ptr<std::unordered_set<std::string>> foreignKeys_;
+    std::unique_ptr<std::vector<AccessRelationColumn>> relations_;
     std::vector<std::string> tableNames_, viewNames_;
 };
 

@@ -117,5 +117,29 @@ TEST_F(AccessFilesTest, ReaderFillsTheModelFromBothFiles) {
     EXPECT_TRUE(ace->Tables().Items(1)->IsView());
 }
 
+// A saved query shows the columns of its design: named by alias or by the column shown, typed as
+// that column, an aggregate as what it sums, a calculation as a double.
+TEST_F(AccessFilesTest, SavedQueriesHaveTheColumnsOfTheirDesign) {
+    auto catalog = OpenMdbCatalog(copyOf("ASampleDatabase.accdb"));
+    const auto shown = [&](const std::string& query) {
+        std::vector<std::string> out;
+        for (const AccessColumn& c : catalog->columns(query))
+            out.push_back(c.name + ":" + std::to_string(c.adoType) + (c.autoNumber || c.required ? "!" : ""));
+        return out;
+    };
+    EXPECT_EQ(shown("qryComputerHardwareInOwnerOrder"),
+              (std::vector<std::string>{"Asset No:202", "Owner:202", "Asset Category:202", "Make:202", "Model:202",
+                                        "Cost:6"}));
+    EXPECT_EQ(shown("qryCostsSummedByOwner"), (std::vector<std::string>{"Owner:202", "Asset Category:202", "SumOfCost:6"}));
+    EXPECT_EQ(shown("qryGSTCalculations"), (std::vector<std::string>{"Asset No:202", "Make:202", "Model:202",
+                                                                     "Acquired:7", "Cost:6", "Ex Tax:5", "GST:5"}));
+
+    auto reader = read("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + (dir_ / "ASampleDatabase.accdb").string());
+    const TTableProperty* query = reader->Tables().FindTable("qryGSTCalculations");
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->FieldProperties.Count(), 7);
+    EXPECT_EQ(reader->FindField("qryGSTCalculations", "Ex_Tax")->DataType, "double");
+}
+
 }  // namespace
 }  // namespace wf

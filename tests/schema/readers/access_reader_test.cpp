@@ -151,6 +151,10 @@ TEST_F(AccessReaderTest, ReadsTablesQueriesAndColumnFacts) {
     EXPECT_EQ(reader->FindField("Customer", "Owner_Name")->BizName(), "Owner's name");
     EXPECT_EQ(reader->FindField("Customer", "Balance")->Scale, 4);
     EXPECT_EQ(reader->FindField("Customer", "Owner_Name")->PhysicalName(), "Owner Name");
+    // The file's relationships are the foreign keys the relation proposals take.
+    EXPECT_EQ(reader->Tables().FindTable("Order_Lines")->ForeignKeys,
+              (std::vector<TForeignKey>{{"CustomerOrder Lines", {"customer id"}, "Customer", {"ID"}}}));
+    EXPECT_TRUE(customer->ForeignKeys.empty());
 }
 
 TEST_F(AccessReaderTest, OnlyDecimalIsNumericAmongTheAccessTypeNames) {
