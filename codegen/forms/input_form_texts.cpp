@@ -2,6 +2,7 @@
 
 #include "base/delphi_format.h"
 #include "codegen/forms/control_emitter.h"
+#include "codegen/forms/glyphs.h"
 #include "codegen/writer/text_util.h"
 
 namespace wf {
@@ -114,11 +115,15 @@ std::vector<std::string> relationActionLines() {
     const Action actions[] = {{"actRefresh", "刷新(&R)", 0},       {"actAdd", "添加(&N)", 1},
                               {"actEdit", "修改(&E)", 2},          {"actDel", "删除(&D)", 3},
                               {"actExportToXls", "导出Excel(&X)", 7}, {"actCopy", "复制(&C)", 6}};
-    // The image list is written without pictures: its bitmap stream is the platform's own format.
     std::vector<std::string> lines = {"  object ilRelation: TImageList", "    Height = 20", "    Width = 20",
-                                      "    Left = 40", "    Top = 292", "  end",
-                                      "  object pmRelation: TPopupMenu", "    Images = ilRelation", "    Left = 6",
-                                      "    Top = 292"};
+                                      "    Left = 40", "    Top = 292"};
+    // Our glyphs at the actions' image indexes.
+    const std::string bitmap = binaryProperty(
+        "Bitmap", imageListData({"refresh", "add", "edit", "delete", "", "", "copy", "excel"}, 20), 4);
+    for (const std::string& line : splitLines(bitmap)) lines.push_back(line);
+    for (const char* line : {"  end", "  object pmRelation: TPopupMenu", "    Images = ilRelation", "    Left = 6",
+                             "    Top = 292"})
+        lines.push_back(line);
     for (const auto& item : menu) {
         lines.push_back(delphiFormat("    object %s: TMenuItem", {item.name}));
         lines.push_back(item.action ? delphiFormat("      Action = %s", {item.action}) : "      Caption = '-'");

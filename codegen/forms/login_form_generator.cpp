@@ -2,6 +2,7 @@
 
 #include "base/delphi_format.h"
 #include "codegen/forms/control_emitter.h"
+#include "codegen/forms/glyphs.h"
 #include "codegen/forms/method_builder.h"
 #include "codegen/forms/skin_units.h"
 #include "codegen/writer/text_util.h"
@@ -30,6 +31,9 @@ void TLoginFormGenerator::WriteLoginFormText() {
     const auto cls = [a](const char* plain) { return skinClass(a, plain); };
     const std::string font = "    Font.Charset = GB2312_CHARSET\n    Font.Color = clWindowText\n"
                              "    Font.Height = -12\n    Font.Name = '宋体'\n    Font.Style = []\n    ParentFont = False";
+    // Our own pictures: a padlock beside the login, a database on the title's white panel.
+    const std::string loginPicture = binaryProperty("Picture.Data", pictureData("login", 32, 0xFF00FF), 4);
+    const std::string logoPicture = binaryProperty("Picture.Data", pictureData("logo", 48, 0xFFFFFF), 6);
     const std::string text = delphiFormat(
         "object %s: %s\n"
         "  Left = 192\n  Top = 175\n  BorderStyle = bsDialog\n  Caption = '%s'\n"
@@ -40,7 +44,7 @@ void TLoginFormGenerator::WriteLoginFormText() {
         "  object bvl1: %s\n    Left = 0\n    Top = 228\n    Width = 430\n    Height = %d\n"
         "    Align = alBottom\n    Shape = bsBottomLine\n  end\n"
         "  object img: TImage\n    Left = 25\n    Top = 79\n    Width = 46\n    Height = 52\n"
-        "    AutoSize = True\n    Stretch = True\n    Transparent = True\n  end\n"
+        "    AutoSize = True\n    Stretch = True\n    Transparent = True\n%s\n  end\n"
         "  object lblDBSrvrTimeCap: %s\n    Left = 119\n    Top = 84\n    Width = 198\n    Height = 12\n"
         "    Caption = '服务器当前时间(请校对本机的时间):'\n%s\n    Transparent = True\n  end\n"
         "  object lblDBServerTime: %s\n    Left = 119\n    Top = 103\n    Width = 194\n    Height = 12\n"
@@ -52,7 +56,7 @@ void TLoginFormGenerator::WriteLoginFormText() {
         "  object pnlTop: TPanel\n    Left = 0\n    Top = 0\n    Width = 430\n    Height = 62\n"
         "    Align = alTop\n    Color = clWhite\n    TabOrder = 0\n"
         "    object img1: TImage\n      Left = 1\n      Top = 1\n      Width = 51\n      Height = 60\n"
-        "      Align = alLeft\n      Center = True\n    end\n"
+        "      Align = alLeft\n      Center = True\n%s\n    end\n"
         "    object pnl1: TPanel\n      Left = 52\n      Top = 1\n      Width = 377\n      Height = 60\n"
         "      Align = alClient\n      BevelOuter = bvNone\n      BorderWidth = 4\n      Color = clWindow\n"
         "      TabOrder = 0\n"
@@ -68,9 +72,9 @@ void TLoginFormGenerator::WriteLoginFormText() {
         "  object edtOptPWD: %s\n    Left = 205\n    Top = 168\n    Width = 180\n    Height = 21\n"
         "    ImeName = '中文 (简体) - 微软拼音'\n    MaxLength = 15\n    PasswordChar = '*'\n    TabOrder = 3\n  end\n"
         "  object tmr1: TTimer\n    OnTimer = tmr1Timer\n    Left = 21\n    Top = 152\n  end",
-        {FormName, FormClassName, formString(Caption), cls("TBevel"), a ? 3 : 4, cls("TLabel"), font,
-         cls("TLabel"), font, cls("TLabel"), font, cls("TLabel"), font, cls("TLabel"), kTitle, cls("TPanel"),
-         cls("TBitBtn"), cls("TComboBox"), cls("TEdit")});
+        {FormName, FormClassName, formString(Caption), cls("TBevel"), a ? 3 : 4, loginPicture, cls("TLabel"), font,
+         cls("TLabel"), font, cls("TLabel"), font, cls("TLabel"), font, logoPicture, cls("TLabel"), kTitle,
+         cls("TPanel"), cls("TBitBtn"), cls("TComboBox"), cls("TEdit")});
     for (const std::string& line : splitLines(text)) DfmText.push_back(line);
     if (AutoLogon)
         for (const std::string& line :

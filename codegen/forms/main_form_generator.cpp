@@ -3,6 +3,7 @@
 #include "base/delphi_format.h"
 #include "base/text_case.h"
 #include "codegen/forms/control_emitter.h"
+#include "codegen/forms/glyphs.h"
 #include "codegen/forms/method_builder.h"
 #include "codegen/forms/skin_units.h"
 #include "codegen/writer/text_util.h"
@@ -10,6 +11,14 @@
 namespace wf {
 
 namespace {
+
+// The main form's image list: our glyphs at the indexes its menu items and actions name (cascade
+// 5, exit 15, skins 16, close window 17); the other places stay empty.
+std::string mainGlyphs() {
+    std::vector<std::string> glyphs(18);
+    glyphs[5] = "cascade", glyphs[15] = "close", glyphs[16] = "skin", glyphs[17] = "closewindow";
+    return binaryProperty("Bitmap", imageListData(glyphs, 16), 4);
+}
 
 void addLines(TStrings& out, const std::string& text) {
     for (const std::string& line : splitLines(text)) out.push_back(line);
@@ -113,10 +122,10 @@ void TMainFormGenerator::WriteMainFormText() {
                  "      Enabled = False\n      Hint = '层叠打开的窗口'\n      ImageIndex = 5\n    end\n"
                  "    object actExit: TAction\n      Caption = '退出(&X)'\n      Hint = '关闭程序并退出'\n"
                  "      ImageIndex = 15\n      OnExecute = actExitExecute\n    end\n  end\n"
-                 "  object il1: TImageList\n    Left = 68\n    Top = 72\n  end\n"
+                 "  object il1: TImageList\n    Left = 68\n    Top = 72\n%s\n  end\n"
                  "  object aplctnvnts1: TApplicationEvents\n    OnMessage = aplctnvnts1Message\n    Left = 98\n"
                  "    Top = 72\n  end",
-                 {cls("TPanel"), cls("TLabel"), cls("TProgressBar"), cls("TBitBtn"), cls("TStatusBar")}));
+                 {cls("TPanel"), cls("TLabel"), cls("TProgressBar"), cls("TBitBtn"), cls("TStatusBar"), mainGlyphs()}));
     DfmText.insert(DfmText.end(), DfmLines.begin(), DfmLines.end());
     if (AutoUpgrade)
         addLines(DfmText, "  object tmrUpgrade: TTimer\n    Interval = 30000\n    OnTimer = tmrUpgradeTimer\n"

@@ -25,12 +25,29 @@ struct LoadedForm {
 // declaring the same class name stay apart.
 std::string loaderProgram(const std::vector<LoadedForm>& forms) {
     std::string text =
-        "program wfformload;\n\n{$mode delphi}{$H+}\n\nuses\n  RunHarness, Classes, SysUtils, Forms";
+        "program wfformload;\n\n{$mode delphi}{$H+}\n\nuses\n  RunHarness, Classes, SysUtils, Forms, ActnList, Menus, ImgList";
     for (const auto& f : forms) text += ",\n  " + f.unit;
+    // Besides streaming errors: an action or menu item whose picture its image list does not hold
+    // shows neither (a list written without its bitmap streams without complaint).
     text +=
         ";\n\n"
+        "procedure WfCheckImage(const AFile, AName: string; AIndex: Integer; AList: TCustomImageList);\n"
+        "begin\n  if (AList <> nil) and (AIndex >= AList.Count) then\n  begin\n"
+        "    WriteLn(AFile, ': ', Format('%s 的图像序号 %d 超出图像列表 %s (共 %d 个图像)', "
+        "[AName, AIndex, AList.Name, AList.Count]));\n    ExitCode := 1;\n  end;\nend;\n\n"
+        "procedure WfCheckImages(C: TComponent; const AFile: string);\n"
+        "var\n  I: Integer;\n  A: TCustomAction;\n  M: TMenuItem;\nbegin\n"
+        "  for I := 0 to C.ComponentCount - 1 do\n"
+        "    if C.Components[I] is TCustomAction then\n    begin\n"
+        "      A := TCustomAction(C.Components[I]);\n"
+        "      if A.ActionList <> nil then\n        WfCheckImage(AFile, A.Name, A.ImageIndex, A.ActionList.Images);\n"
+        "    end\n    else if C.Components[I] is TMenuItem then\n    begin\n"
+        "      M := TMenuItem(C.Components[I]);\n"
+        "      if (M.Action = nil) and (M.GetParentMenu <> nil) then\n"
+        "        WfCheckImage(AFile, M.Name, M.ImageIndex, M.GetParentMenu.Images);\n    end;\nend;\n\n"
         "procedure WfLoadForm(AClass: TComponentClass; const AFile: string);\n"
-        "var\n  C: TComponent;\nbegin\n  try\n    C := AClass.Create(nil);\n    C.Free;\n  except\n"
+        "var\n  C: TComponent;\nbegin\n  try\n    C := AClass.Create(nil);\n    try\n      WfCheckImages(C, AFile);\n"
+        "    finally\n      C.Free;\n    end;\n  except\n"
         "    on E: Exception do\n    begin\n      WriteLn(AFile, ': ', E.Message);\n      ExitCode := 1;\n    end;\n"
         "  end;\nend;\n\nbegin\n  Application.Initialize;\n";
     for (const auto& f : forms) text += fmt::format("  WfLoadForm({}.{}, {});\n", f.unit, f.className, pascalQuoted(f.file));
