@@ -42,7 +42,7 @@ TEST_P(SampleCorpus, EveryProposalAcceptedCompilesAndEveryFormLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Schemas, SampleCorpus, ::testing::Values("music_store", "trading_company", "hostile_tables", "hr"));
 
-TEST(FormLoadCheck, AFormTextItsClassCannotStreamFailsTheCheck) {
+TEST(FormLoadCheck, AFormTextItsClassCannotStreamOrAnEmptyImageListFailsTheCheck) {
     test::TempDir dir;
     const fs::path db = dir / "tree.db";
     test::execSql(db, "CREATE TABLE Node (Id INTEGER PRIMARY KEY AUTOINCREMENT, ParentId INTEGER REFERENCES Node(Id), Name TEXT);");
@@ -64,6 +64,18 @@ TEST(FormLoadCheck, AFormTextItsClassCannotStreamFailsTheCheck) {
               std::string::npos)
         << checked.out;
     EXPECT_EQ(checked.out.find("编译通过"), std::string::npos) << checked.out;
+
+    // An image list written without its pictures streams, but its buttons would show nothing.
+    const std::size_t bitmap = text.find("    Bitmap = {"), end = text.find("}\r\n", bitmap);
+    ASSERT_NE(bitmap, std::string::npos);
+    text.erase(bitmap, end + 3 - bitmap);
+    text.erase(text.find("    Bogus = 1\r\n"), 15);
+    test::writeBytes(form, text);
+    const test::Run blank = cli(dir, "check " + shellQuoted(out.string()));
+    EXPECT_EQ(blank.status, 1) << blank.out;
+    EXPECT_NE(blank.out.find("untNode_Input.dfm: actRefresh 的图像序号 0 超出图像列表 ilRelation (共 0 个图像)"),
+              std::string::npos)
+        << blank.out;
 }
 
 }  // namespace
