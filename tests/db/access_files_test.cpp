@@ -53,6 +53,13 @@ TEST_F(AccessFilesTest, CatalogueOfTheAccdbFile) {
     EXPECT_TRUE(indexes[0].primary);
     EXPECT_EQ(indexes[0].columns, std::vector<std::string>{"Asset No"});
 
+    // The file's relationships as MSysRelationships holds them (here one of the system's own).
+    const auto relations = catalog->relations();
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(relations[0].relation, "MSysAccessStorageSTGREL");
+    EXPECT_EQ(relations[0].table + "." + relations[0].column, "MSysAccessStorage.ParentId");
+    EXPECT_EQ(relations[0].referencedTable + "." + relations[0].referencedColumn, "MSysAccessStorage.Id");
+
     const auto texts = catalog->fieldTexts("Asset Items");
     ASSERT_EQ(texts.size(), 13u);
     EXPECT_EQ(texts[1].second.description, "Records the asset type");
