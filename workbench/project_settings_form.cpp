@@ -5,6 +5,7 @@
 
 #include "base/text_case.h"
 #include "base/windows_path.h"
+#include "codegen/writer/pascal_identifier.h"
 #include "project/app_generate_setups.h"
 #include "project/db_setting.h"
 
@@ -70,18 +71,24 @@ std::optional<ProjectSettingsProblem> checkProjectSettings(const ProjectSettings
         const std::string& text;
         F field;
         const char* message;
+        const char* what;  // a form or unit name the Pascal text declares: nullptr for others
     };
     const Required required[] = {
-        {true, v.AppName, F::AppName, "请输入工程名称."},
-        {true, v.MainFormName, F::MainFormName, "请输入窗体名称."},
-        {true, v.MainFormUnit, F::MainFormUnit, "请输入单元名称."},
-        {v.IncludeLoginForm, v.LoginFormName, F::LoginFormName, "请输入窗体名称."},
-        {v.IncludeLoginForm, v.LoginFormUnit, F::LoginFormUnit, "请输入单元名称."},
-        {true, v.PersistPropertyUnitName, F::PersistPropertyUnitName, "请输入持久属性单元名称."},
-        {true, v.PersistUnitName, F::PersistUnitName, "请输入持久单元名称."},
+        {true, v.AppName, F::AppName, "请输入工程名称.", nullptr},
+        {true, v.MainFormName, F::MainFormName, "请输入窗体名称.", "窗体名称"},
+        {true, v.MainFormUnit, F::MainFormUnit, "请输入单元名称.", "单元名称"},
+        {v.IncludeLoginForm, v.LoginFormName, F::LoginFormName, "请输入窗体名称.", "窗体名称"},
+        {v.IncludeLoginForm, v.LoginFormUnit, F::LoginFormUnit, "请输入单元名称.", "单元名称"},
+        {true, v.PersistPropertyUnitName, F::PersistPropertyUnitName, "请输入持久属性单元名称.", "持久属性单元名称"},
+        {true, v.PersistUnitName, F::PersistUnitName, "请输入持久单元名称.", "持久单元名称"},
     };
-    for (const Required& r : required)
-        if (r.applies && winpath::isBlank(r.text)) return ProjectSettingsProblem{r.field, r.message};
+    for (const Required& r : required) {
+        if (!r.applies) continue;
+        if (winpath::isBlank(r.text)) return ProjectSettingsProblem{r.field, r.message};
+        // The name becomes "unit X;" or "frmX: TfrmX" and the file name beside it.
+        if (r.what && (identifierCharacters(r.text) != r.text || isPascalReservedWord(r.text)))
+            return ProjectSettingsProblem{r.field, std::string(r.what) + " " + r.text + " 不是合法的 Pascal 标识符."};
+    }
     if (sameText(v.PersistPropertyUnitName, v.PersistUnitName))
         return ProjectSettingsProblem{F::None, "持久属性单元名称不能与持久单元名称相同."};
     if (winpath::isBlank(v.AppPath)) return ProjectSettingsProblem{F::AppPath, "请输入工程路径."};

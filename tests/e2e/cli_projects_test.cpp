@@ -103,6 +103,7 @@ TEST(CommandLine, ProjectsSetChecksEverythingBeforeWritingAndGenerateHonoursIt) 
     } refused[] = {
         {"projects set Demo --MainFormName frmStart --PersistUnitName ''", 1, "请输入持久单元名称."},
         {"projects set Demo --MainFormName frmStart --SourceFilePath ../up", 1, "文件夹 ../up 无效"},
+        {"projects set Demo --PersistUnitName 'My:Unit'", 1, "持久单元名称 My:Unit 不是合法的 Pascal 标识符."},
         {"projects set Demo --ConnName Nowhere", 1, "数据源 Nowhere 不存在."},
         {"projects set Demo --IsMutex perhaps", 1, "IsMutex: perhaps is not true or false"},
         {"projects set Demo --AppName demoframes --AppPath " + quoted((dir / "data" / "projects" / "DemoFrames").string()), 1,
