@@ -239,11 +239,15 @@ void addEntityConstructorBody(TClassMethod& ctor, const EntityTable& t, std::siz
 // One entity class. Without bodies it is only declared (and nothing is reported); with bodies only
 // its methods are written, and its warnings go out then, once per class.
 std::unique_ptr<TClassDef> entityClass(const EntityTable& t, std::size_t index, const EntityNames& names,
-                                       const GenerationWarn& warn, bool withBodies, bool frames) {
+                                       const GenerationWarn& warn, bool withBodies, const EntityUnitSettings& s) {
     const std::string& tc = names.classNames[index];
     if (withBodies && sameText(t.BaseClassName, "TLookupPersistentObject") &&
-        (t.KeyFieldName.empty() || t.ValueFieldName.empty()) && warn)
-        warn(fmt::format("未指定 {} 的键字段或值字段", tc));
+        (t.KeyFieldName.empty() || t.ValueFieldName.empty())) {
+        const std::string message = fmt::format("未指定 {} 的键字段或值字段", tc);
+        if (s.StopAtIncompleteLookup) throw GenerationError(message);
+        if (warn) warn(message);
+    }
+    const bool frames = s.FrameClasses;
 
     auto cls = std::make_unique<TClassDef>();
     cls->Prefix.clear();
@@ -414,7 +418,7 @@ void writeEntityUnit(const std::vector<EntityTable>& input, const EntityUnitSett
     unit.LazyClasses.Count = tables.size();
     unit.LazyClasses.Name = [&names](std::size_t i) { return names.classNames[i]; };
     unit.LazyClasses.Make = [&](std::size_t i, bool withBodies) {
-        return entityClass(tables[i], i, names, warn, withBodies, s.FrameClasses);
+        return entityClass(tables[i], i, names, warn, withBodies, s);
     };
 
     // The array's initial value spans several lines joined by bare CRs, as it always has.
@@ -472,6 +476,8 @@ void writeFieldClassUnit(const std::vector<EntityTable>& input, const EntityUnit
     uses->Add("Classes");
     uses->Add("uDataPersistent");
     std::vector<std::pair<std::size_t, std::size_t>> fields;  // (table, field) of each class
+    // Every table, also one whose code generation is switched off: the entity unit declares every
+    // table's members with these classes, and would not compile without them.
     for (std::size_t t = 0; t < tables.size(); ++t)
         for (std::size_t i = 0; i < tables[t].Fields.size(); ++i) fields.emplace_back(t, i);
     unit.LazyClasses.Count = fields.size();

@@ -52,9 +52,12 @@ struct EntityUnitSettings {
     // Frame classes: entities derive from uDBObject's TDBObject and show their columns as plain
     // typed properties; there is no field-class unit.
     bool FrameClasses = false;
+    // The preview: a lookup class without its key or value field stops the unit (GenerationError)
+    // instead of being reported and written.
+    bool StopAtIncompleteLookup = false;
 };
 
-// Raised when there is nothing to generate; the message is for the user.
+// Raised when there is nothing to generate, or a preview stops; the message is for the user.
 class GenerationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

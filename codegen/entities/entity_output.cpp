@@ -75,9 +75,13 @@ void normaliseFieldsForOutput(TTableProperty& t) {
         // A key the runtime supplies (generated, a GUID, or the one integer key the identifier
         // generator draws) gets no control; a key the user supplies (text, a column of a composite
         // key) must have one, or a new row could never be saved.
+        // Any other field keeps the user's choice: one switched off stays without a control.
         const bool drawn = f->IsPrimaryKey() && keys == 1 &&
                            (sameText(f->BaseClassName(), "TInt64F") || sameText(f->BaseClassName(), "TInt32F"));
-        f->AutoCode = !(f->IsGuid() || f->IsAutoIncrement() || drawn);
+        if (f->IsGuid() || f->IsAutoIncrement() || drawn)
+            f->AutoCode = false;
+        else if (f->IsPrimaryKey())
+            f->AutoCode = true;
         f->SetIsLookupKey(f->IsLookupKey());
         f->SetIsLookupValue(f->IsLookupValue());
     }

@@ -19,9 +19,10 @@ EntityTable entityTableOf(const TTableProperty& table);
 std::vector<EntityTable> entityTablesOf(const std::vector<TTableProperty*>& tables);
 EntityUnitSettings entitySettingsOf(const TAppGenerateSetup& project, TDatabaseType kind);
 
-// Before a file is written its fields are brought up to date in the model: AutoCode is on exactly
-// for fields that are neither GUID, auto-increment nor primary key, and the stored lookup flags
-// follow the table's lookup class settings. Generators that run later see the same values.
+// Before an output run its fields are brought up to date in the model: a key the runtime supplies
+// (GUID, auto-increment, the one integer key it draws) gets no control, a key the user supplies
+// always gets one, every other field keeps the user's AutoCode; the stored lookup flags follow the
+// table's lookup class settings. Generators that run later see the same values.
 void normaliseFieldsForOutput(TTableProperty& table);
 
 struct UnitFileOutput {

@@ -56,5 +56,23 @@ TEST(CommandLine, PropsShowsTheSheetAndSetsRowsThroughItsChecks) {
     }
 }
 
+// A field the user switches off gets no control in a run that writes only the forms, nor in one
+// that writes the entities first; a switched-off table keeps its field-class unit entries (the
+// entity unit names them).
+TEST(CommandLine, AFieldSwitchedOffStaysOffInTheForms) {
+    test::TempDir dir;
+    ASSERT_EQ(props(dir, "demo prepare").status, 0);
+    ASSERT_EQ(props(dir, "props Demo Customer.Phone --set 自动生成=False").status, 0);
+    for (const char* what : {"forms", "entities,forms"}) {
+        SCOPED_TRACE(what);
+        const std::string out = (dir / what).string();
+        const CliResult run = props(dir, "generate Demo --out '" + out + "' --what " + what);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string input = test::readBytes(dir / what / "untCustomer_Input.pas");
+        EXPECT_EQ(input.find("edtPhone: "), std::string::npos) << input;
+        EXPECT_NE(input.find("edtCustomerName: "), std::string::npos) << input;
+    }
+}
+
 }  // namespace
 }  // namespace wf

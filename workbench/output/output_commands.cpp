@@ -138,7 +138,8 @@ bool OutputCommands::previewUnit(bool fieldClasses) {
     int lines = 0;
     bool shown = false;
     try {
-        const auto settings = entitySettingsOf(*project, controller_.schemaContext().dbType);
+        auto settings = entitySettingsOf(*project, controller_.schemaContext().dbType);
+        settings.StopAtIncompleteLookup = true;  // shown as a message, and nothing previewed
         const GenerationWarn warn = [this](const std::string& w) { controller_.LogResult(w); };
         const std::vector<EntityTable> entities = checkedEntities();
         const std::string text = fieldClasses ? fieldClassUnitText(entities, settings, warn)

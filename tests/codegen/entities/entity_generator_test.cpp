@@ -56,6 +56,16 @@ TEST(EntityGenerator, RenamesBadDefaultsAndIncompleteLookupsAreReported) {
         EXPECT_TRUE(found) << part;
     }
     EXPECT_EQ(warnings.size(), std::size(expected));
+
+    // The preview stops at the incomplete lookup class with that message and gives no text.
+    EntityUnitSettings preview = test::entitySettings();
+    preview.StopAtIncompleteLookup = true;
+    try {
+        entityUnitText(test::entityFixture(), preview, {});
+        ADD_FAILURE() << "no stop";
+    } catch (const GenerationError& e) {
+        EXPECT_STREQ(e.what(), "未指定 TStatus 的键字段或值字段");
+    }
 }
 
 // One name GB2312 cannot hold costs only its own table or field; text gets "?" in its place.
