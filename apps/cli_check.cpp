@@ -67,6 +67,8 @@ void registerCheckCommands(CLI::App& app, CliContext& context) {
         if (*run) {
             folder = makeRunFolder(context.dataDir(), *keep);
             setup.runnableDir = folder;
+            // The program runs on its own copies: other commands need not wait for it to end.
+            context.releaseLock();
         }
         const GeneratedCheckResult result = checkGeneratedProject(*dir, setup);
         const auto lines = checkReport(result);

@@ -36,12 +36,16 @@ public:
     std::optional<std::string> dataDirOption;  // --data-dir as given
     std::string schemaOption;                   // --schema as given: the schema to read (PostgreSQL)
 
-    // The data directory (created when missing), resolved on first use. From then on the command
-    // holds the directory's lock, so that what it reads is still there when it writes; temporaries
+    // The data directory (created when missing), resolved on first use. From then on a command that
+    // writes holds the directory's lock, so that what it reads is still there when it writes; temporaries
     // that killed writers left behind are removed and a rename they left half done is completed.
     const std::filesystem::path& dataDir();
-    // Set by commands that only read: a --data-dir that does not exist is an error, not created.
+    // Set by commands that only read: a --data-dir that does not exist is an error, not created,
+    // and the directory's lock is not taken.
     bool readOnly = false;
+    // Gives the lock up once a command has read and written all it needs (check --run, before the
+    // program it starts runs for as long as the user likes).
+    void releaseLock();
     // The project group of the data directory, loaded on first use. A group file that could not be
     // read is reported on err and makes the run fail, though the command still goes on.
     TAppGenerateSetups& projects();

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "base/file_safety.h"
 #include "project/data_source_renames.h"
 #include "project/app_generate_setups.h"
+#include "project/db_setting.h"
 #include "base/text_case.h"
 #include "workbench/data_dir.h"
 
@@ -71,12 +73,35 @@ const std::filesystem::path& CliContext::dataDir() {
         if (readOnly && option && !std::filesystem::exists(*option))
             throw CommandError("数据目录 " + *dataDirOption + " 不存在.");
         const auto dir = resolveDataDir(option, executablePath());
-        lock_ = DataDirLock::acquire(dir);
-        removeStaleTemporaries(dir);
-        const std::string completed = completeInterruptedRename(
-            dir / dbConfigFile(), dir / projectGroupFile(), dir / propertyPersistFile(),
-            loadCipherSettings(dir / CipherSettingsFileName));
-        if (!completed.empty()) err << completed << '\n';
+        // Every store is replaced whole, so a command that only reads sees one version or the
+        // other and needs no lock: it is not kept waiting by a writer, nor needs a directory it
+        // may write in. Only writers take the lock and tidy what a killed writer left.
+        // A reader tidies too when nobody writes (at once, without waiting); a renaming a killed
+        // writer left half done it waits for and finishes, so that what it shows agrees across
+        // the stores.
+        std::error_code ec;
+        const bool interrupted = std::filesystem::exists(TDBSetting::RenameJournalFile(dir / dbConfigFile()), ec);
+        if (!readOnly || interrupted) {
+            lock_ = DataDirLock::acquire(dir);
+        } else {
+            try {
+                lock_ = DataDirLock::acquire(dir, std::chrono::milliseconds(0));
+            } catch (const LockError&) {
+                // A writer is at work, or the folder is read-only: read what is there.
+            }
+        }
+        if (lock_) {
+            removeStaleTemporaries(dir);
+            const std::string completed = completeInterruptedRename(
+                dir / dbConfigFile(), dir / projectGroupFile(), dir / propertyPersistFile(),
+                loadCipherSettings(dir / CipherSettingsFileName));
+            if (!completed.empty()) err << completed << '\n';
+        }
+        if (readOnly) {
+            lock_.reset();
+            // A store such a command still writes (the group's closing save) takes it then.
+            DataDirLock::guardWrites(dir);
+        }
         dataDir_ = dir;
     }
     return *dataDir_;
@@ -92,6 +117,8 @@ TAppGenerateSetups& CliContext::projects() {
     }
     return *projects_;
 }
+
+void CliContext::releaseLock() { lock_.reset(); }
 
 void CliContext::finish() {
     // Commands that change the group save at once (Add, Remove), where a failure reaches the user;

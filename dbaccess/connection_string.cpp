@@ -29,7 +29,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) { return lowered(a) ==
 
 bool isPasswordKey(std::string_view key) {
     std::string k = lowered(trimmed(key));
-    return k == "pwd" || k.find("password") != std::string::npos;
+    return k == "pwd" || k == "passwd" || k.find("password") != std::string::npos;
 }
 
 struct Rule {
@@ -189,14 +189,25 @@ std::string maskPasswords(std::string_view connStr) {
         auto pairs = parseWithSpans(connStr, &spans);
         std::string out(connStr);
         for (size_t i = pairs.size(); i-- > 0;) {
-            if (isPasswordKey(pairs[i].key) && spans[i].end > spans[i].begin) out.replace(spans[i].begin, spans[i].end - spans[i].begin, "***");
+            if (spans[i].end <= spans[i].begin) continue;
+            const size_t length = spans[i].end - spans[i].begin;
+            if (isPasswordKey(pairs[i].key)) {
+                out.replace(spans[i].begin, length, "***");
+            } else if (pairs[i].value.find('=') != std::string::npos) {
+                // A connection string inside a value (Extended Properties="DSN=x;PWD=y").
+                const std::string inner = maskPasswords(pairs[i].value);
+                if (inner == pairs[i].value) continue;
+                const char quote = out[spans[i].begin];
+                const bool quoted = quote == '"' || quote == '\'';
+                out.replace(spans[i].begin, length, quoted ? quote + inner + quote : inner);
+            }
         }
         return out;
     } catch (const DbError&) {
         // Unparsable text: mask crudely rather than show anything after a password key.
         std::string out(connStr);
         std::string low = lowered(out);
-        for (const char* key : {"password", "pwd"}) {
+        for (const char* key : {"password", "passwd", "pwd"}) {
             size_t pos = 0;
             while ((pos = low.find(key, pos)) != std::string::npos) {
                 auto eq = low.find('=', pos);

@@ -761,26 +761,48 @@ begin
   Result := QuoteSqlText(AText);
 end;
 
-function TMySqlSignClass.QuoteText(const AText: string): string;
-begin
-  Result := QuoteSqlText(StringReplace(AText, '\', '\\', [rfReplaceAll]));
-end;
-
 const
   LikeEscapeChar = '!';
 
-{ Each character of Specials in the text preceded by the escape character. }
-function EscapeChars(const AText: string; const Specials: TSysCharSet): string;
+{ Text is GBK: a lead byte and the byte after it are one character, and that second byte may be
+  any of '\', '[' or '_'. Escaping byte by byte would split the character and let the escape
+  swallow what follows it (a quote, so SQL after it would run). }
+function IsGbkLeadByte(C: Char): Boolean;
+begin
+  Result := C in [#$81..#$FE];
+end;
+
+{ Each character of Specials in the text preceded by Escape; double-byte characters untouched. }
+function EscapeSingleBytes(const AText: string; const Specials: TSysCharSet; const Escape: string): string;
 var
   I: Integer;
 begin
   Result := '';
-  for I := 1 to Length(AText) do
+  I := 1;
+  while I <= Length(AText) do
   begin
+    if IsGbkLeadByte(AText[I]) and (I < Length(AText)) then
+    begin
+      Result := Result + Copy(AText, I, 2);
+      Inc(I, 2);
+      Continue;
+    end;
     if AText[I] in Specials then
-      Result := Result + LikeEscapeChar;
+      Result := Result + Escape;
     Result := Result + AText[I];
+    Inc(I);
   end;
+end;
+
+{ Each character of Specials in the text preceded by the escape character. }
+function EscapeChars(const AText: string; const Specials: TSysCharSet): string;
+begin
+  Result := EscapeSingleBytes(AText, Specials, LikeEscapeChar);
+end;
+
+function TMySqlSignClass.QuoteText(const AText: string): string;
+begin
+  Result := QuoteSqlText(EscapeSingleBytes(AText, ['\'], '\'));
 end;
 
 function TSignClass.EscapeLikeText(const AText: string): string;
@@ -803,11 +825,23 @@ var
   I: Integer;
 begin
   Result := '';
-  for I := 1 to Length(AText) do
-    if AText[I] in ['%', '_', '['] then
-      Result := Result + '[' + AText[I] + ']'
+  I := 1;
+  while I <= Length(AText) do
+  begin
+    if IsGbkLeadByte(AText[I]) and (I < Length(AText)) then
+    begin
+      Result := Result + Copy(AText, I, 2);
+      Inc(I, 2);
+    end
     else
-      Result := Result + AText[I];
+    begin
+      if AText[I] in ['%', '_', '['] then
+        Result := Result + '[' + AText[I] + ']'
+      else
+        Result := Result + AText[I];
+      Inc(I);
+    end;
+  end;
 end;
 
 function TMsAccessSignClass.GetLikeEscapeClause: string;

@@ -1,5 +1,7 @@
 #include "project/app_generate_setup.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 
@@ -216,9 +218,21 @@ std::string TAppGenerateSetup::FullAppName() const { return winpath::join(appPat
 
 bool TAppGenerateSetup::Validate(const std::function<void(const std::string&)>& showMessage) const {
     const char* missing = appName_.empty() ? "工程名称" : appPath_.empty() ? "工程路径" : nullptr;
-    if (!missing) return true;
-    if (showMessage) showMessage(std::string("请输入 ") + missing);
-    return false;
+    if (missing) {
+        if (showMessage) showMessage(std::string("请输入 ") + missing);
+        return false;
+    }
+    // A line break or other control character would split the group file's lines and every
+    // listing that shows the name.
+    if (const char* bad = ControlCharacterIn(appName_) ? "工程名称" : ControlCharacterIn(appPath_) ? "工程路径" : nullptr) {
+        if (showMessage) showMessage(std::string(bad) + "不能包含控制字符.");
+        return false;
+    }
+    return true;
+}
+
+bool TAppGenerateSetup::ControlCharacterIn(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 std::string TAppGenerateSetup::projectDir(const std::string& relative, bool create) const {

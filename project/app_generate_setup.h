@@ -141,7 +141,8 @@ public:
     // Called after Active turned from true to false.
     NotifyList& DeactivateNotify() { return deactivateNotify_; }
 
-    // False when AppName or AppPath is empty; showMessage (when given) receives the reason.
+    // False when AppName or AppPath is empty or holds a control character; showMessage (when
+    // given) receives the reason.
     bool Validate(const std::function<void(const std::string&)>& showMessage = {}) const;
 
     // AppPath joined with the source, binary or compiled-unit directory, ending with "\"; with
@@ -154,6 +155,7 @@ public:
     std::string GetDcuDirNoDelim(bool create) const;
 
     static bool IsPlainFileName(std::string_view text);
+    static bool ControlCharacterIn(std::string_view text);
     static std::string MakeRelativePath(std::string_view target, std::string_view base);
 
     static StringList BuiltInAppDirs();

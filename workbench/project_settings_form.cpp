@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <tuple>
 
 #include "base/text_case.h"
 #include "base/windows_path.h"
@@ -89,6 +90,9 @@ std::optional<ProjectSettingsProblem> checkProjectSettings(const ProjectSettings
         if (r.what && (identifierCharacters(r.text) != r.text || isPascalReservedWord(r.text)))
             return ProjectSettingsProblem{r.field, std::string(r.what) + " " + r.text + " 不是合法的 Pascal 标识符."};
     }
+    for (const auto& [text, field, what] : {std::tuple{&v.AppName, F::AppName, "工程名称"}, std::tuple{&v.AppTitle, F::None, "标题"},
+                                             std::tuple{&v.AppPath, F::AppPath, "工程路径"}})
+        if (TAppGenerateSetup::ControlCharacterIn(*text)) return ProjectSettingsProblem{field, std::string(what) + "不能包含控制字符."};
     if (sameText(v.PersistPropertyUnitName, v.PersistUnitName))
         return ProjectSettingsProblem{F::None, "持久属性单元名称不能与持久单元名称相同."};
     if (winpath::isBlank(v.AppPath)) return ProjectSettingsProblem{F::AppPath, "请输入工程路径."};

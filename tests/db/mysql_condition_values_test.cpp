@@ -60,8 +60,8 @@ TEST(MySqlConditionValues, ValuesAreMatchedAsTextOnMariaDb) {
     const ShellRun run = shell(dir, quoted(exe.string()) + " " + quoted(connStr));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("done\n"), std::string::npos) << run.out;
-    // Nothing the values carried ran: the six rows are all there.
-    EXPECT_EQ(cases->query("select count(*) from Item").at(0, 0).asString(), "6");
+    // Nothing the values carried ran: the seven rows are all there.
+    EXPECT_EQ(cases->query("select count(*) from Item").at(0, 0).asString(), "7");
 }
 
 }  // namespace

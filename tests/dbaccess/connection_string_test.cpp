@@ -35,6 +35,11 @@ TEST(ConnectionString, MasksEveryPasswordForm) {
         {"Provider=SQLite;Data Source=a.db", "Provider=SQLite;Data Source=a.db"},
         {"Flag;PWD = {a b} ;Server=x", "Flag;PWD = *** ;Server=x"},
         {"pwd=abc;Password=\"unclosed", "pwd=***;Password=***"},  // unparsable: masked crudely
+        {"Driver={X};UID=a;PASSWD=s3cret", "Driver={X};UID=a;PASSWD=***"},
+        // A connection string inside a value keeps its form, only its password is masked.
+        {"Provider=MSDASQL;Extended Properties=\"DSN=shop;UID=a;PWD=s3cret\";Mode=1",
+         "Provider=MSDASQL;Extended Properties=\"DSN=shop;UID=a;PWD=***\";Mode=1"},
+        {"Provider=MSDASQL;Extended Properties='PASSWORD=x'", "Provider=MSDASQL;Extended Properties='PASSWORD=***'"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(maskPasswords(in), out) << in;
 }

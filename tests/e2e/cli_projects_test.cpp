@@ -1,7 +1,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/test_support.h"
@@ -59,6 +61,7 @@ TEST(CommandLine, ProjectsAndDemoThroughTheExitContract) {
         {data + "projects add --path apps --name Sales --title 销售系统 --datasource SalesDB", 0, apps + "/Sales\n", ""},
         {data + "projects add --path " + quoted(apps) + " --name SALES", 1, "", "工程已经存在."},
         {data + "projects add --path " + quoted(apps) + " --name ' '", 1, "", "请输入工程名称."},
+        {data + "projects add --path " + quoted(apps) + " --name \"$(printf 'Sales\\nDemo')\"", 1, "", "工程名称不能包含控制字符."},
         {data + "projects add --path '' --name Other", 1, "", "请输入工程路径."},
         {data + "projects add --name Other", 1, "", "请输入 工程路径"},
         {data + "projects list", 0, apps + "/Sales\tSalesDB\n", ""},
@@ -157,6 +160,26 @@ TEST(CommandLine, DataSourcesEditAndRemovalThatWouldLeaveProjectsDangling) {
         EXPECT_NE(run.out.find(step.out), std::string::npos) << step.args << "\nstdout: " << run.out;
         EXPECT_NE(run.err.find(step.err), std::string::npos) << step.args << "\nstderr: " << run.err;
     }
+}
+
+// Commands that only read do not wait for a writer's lock (the lock held here as a running
+// check --run or a long generate would hold it); a read-only data directory can be listed.
+TEST(CommandLine, ReadersNeedNoLock) {
+    test::TempDir dir;
+    const std::string data = "--data-dir " + quoted((dir / "data").string()) + " ";
+    ASSERT_EQ(runCli(dir, data + "demo prepare").status, 0);
+    const std::string lock = (dir / "data" / ".wrenforge.lock").string();
+    // Held for a few seconds by another process, which then ends on its own.
+    ASSERT_EQ(std::system(("flock " + quoted(lock) + " sleep 15 >/dev/null 2>&1 & sleep 0.5").c_str()), 0);
+    for (const char* reader : {"projects list", "projects show Demo", "datasources list"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = runCli(dir, data + reader);
+        EXPECT_EQ(run.status, 0) << reader << ": " << run.err;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << reader;
+    }
+    std::filesystem::permissions(dir / "data", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(runCli(dir, data + "projects list").status, 0);
+    std::filesystem::permissions(dir / "data", std::filesystem::perms::owner_all);
 }
 
 }  // namespace wf

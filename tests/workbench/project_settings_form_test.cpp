@@ -75,6 +75,8 @@ TEST_F(ProjectSettingsFormTest, ChecksInTheDialogsOrderThenTheFinalValuesTogethe
          "窗体名称 主窗体 不是合法的 Pascal 标识符."},
         {"login names need not be identifiers when there is no login form",
          [](auto& v) { v.IncludeLoginForm = false; v.LoginFormName = "a b"; }, F::None, ""},
+        {"line break in the name", [](auto& v) { v.AppName = "Sales\nrm"; }, F::AppName, "工程名称不能包含控制字符."},
+        {"tab in the title", [](auto& v) { v.AppTitle = "a\tb"; }, F::None, "标题不能包含控制字符."},
         {"blank path", [](auto& v) { v.AppPath = " "; }, F::AppPath, "请输入工程路径."},
         // The name is checked against the new path, not the old one.
         {"new path and name of another project", [](auto& v) { v.AppPath = "/apps"; v.AppName = "SALES"; }, F::AppName, "工程已经存在."},

@@ -1,5 +1,6 @@
 { Runs the runtime's conditions against a database and checks that values stay values: a quote,
-  a backslash and SQL after them, and the wildcards % and _, are matched as text by equality,
+  a backslash and SQL after them (also behind a GBK character whose second byte is a backslash),
+  and the wildcards % and _, are matched as text by equality,
   between and like, built by a condition and by a member's match type, literal and with
   parameters. Argument: a connection string whose database holds an empty table Item with the
   columns of the test entity TTestItem. Prints one line per case; exits non-zero with a "FAIL"
@@ -16,7 +17,9 @@ uses
 const
   ConnName = 'CaseDB';
   Hostile = 'x\'') or 1=1 -- ';
-  Names: array[0..5] of string = ('50%', '5_0', '500', 'a!b', Hostile, 'x');
+  { A GBK character whose second byte is a backslash (U+7E17) before the quote. }
+  GbkHostile = #$BF#$5C + ''') or 1=1 -- ';
+  Names: array[0..6] of string = ('50%', '5_0', '500', 'a!b', Hostile, 'x', GbkHostile);
 
 var
   Conn: TADOConnection;
@@ -140,7 +143,7 @@ begin
     Expect('ends with 0%', 1, ByCondition(3));
     Expect('starts with 5_', 1, ByCondition(4));
     Expect('holds !', 1, ByCondition(5));
-    Expect('holds no %', 5, ByCondition(6));
+    Expect('holds no %', 6, ByCondition(6));
     for WithParam := False to True do
     begin
       if WithParam then Form := ' with parameters' else Form := '';
@@ -148,8 +151,10 @@ begin
       Expect('member holds' + Form, 1, ByMember(mtMiddleMatch, Hostile, WithParam));
       Expect('member starts with' + Form, 1, ByMember(mtRightMatch, '5_', WithParam));
       Expect('member ends with' + Form, 1, ByMember(mtLeftMatch, '0%', WithParam));
-      Expect('member holds no' + Form, 5, ByMember(mtNotMatch, '!', WithParam));
+      Expect('member holds no' + Form, 6, ByMember(mtNotMatch, '!', WithParam));
       Expect('member holds a backslash' + Form, 1, ByMember(mtMiddleMatch, '\', WithParam));
+      Expect('member equal, a GBK character before the quote' + Form, 1, ByMember(mtNone, GbkHostile, WithParam));
+      Expect('member holds, a GBK character before the quote' + Form, 1, ByMember(mtMiddleMatch, GbkHostile, WithParam));
     end;
   finally
     Conn.Free;
