@@ -65,6 +65,10 @@ void runProps(CliContext& context, const PropsOptions& options) {
     TPropertyPersist store(project.ConnName(), dataDir / kPropertyPersistFileName);
     if (!store.LoadResult().message.empty()) throw CommandError(store.LoadResult().message);
     TCustomerPersist enums(dataDir / kEnumPersistFileName);
+    if (!enums.LoadResult().message.empty()) {
+        context.err << enums.LoadResult().message << '\n';
+        context.failed = true;
+    }
 
     MessagePrompt prompt;
     WorkbenchController controller({context.projects(), settings, store, dataDir, dataDir / iniFile()}, prompt);

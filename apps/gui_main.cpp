@@ -15,6 +15,7 @@
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
 #include "project/db_setting.h"
+#include "schema/stores/enum_persist.h"
 #include "schema/stores/property_persist.h"
 #include "workbench/data_dir.h"
 #include "workbench/ui/main_window.h"
@@ -61,6 +62,10 @@ int run(QApplication& app, const std::filesystem::path& dataDir) {
     window.show();
 
     QStringList problems = window.loadProblems();
+    // The annotation and enumeration stores say what they did with a file they could not read.
+    const wf::TCustomerPersist enums(dataDir / wf::kEnumPersistFileName);
+    for (const std::string& message : {propertyStore.LoadResult().message, enums.LoadResult().message})
+        if (!message.empty()) problems << QString::fromStdString(message);
     if (!completedRename.empty()) problems.prepend(QString::fromStdString(completedRename));
     if (!windowLock) {
         problems.prepend(QStringLiteral("Another Wrenforge window is working on the data directory %1. Changes made "

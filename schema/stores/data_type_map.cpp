@@ -22,7 +22,7 @@ class DataTypeMapFile {
 public:
     static std::shared_ptr<DataTypeMapFile> open(const fs::path& file) {
         static std::map<const SharedXmlFile*, std::weak_ptr<DataTypeMapFile>> registry;
-        auto shared = SharedXmlFile::open(file);
+        auto shared = SharedXmlFile::open(file, kRootName);
         if (auto existing = registry[shared.get()].lock()) return existing;
         auto created = std::make_shared<DataTypeMapFile>(shared);
         registry[shared.get()] = created;

@@ -27,7 +27,7 @@ void renameEnumElement(xml::Element outer, std::string_view oldKey, std::string_
 
 }  // namespace
 
-TCustomerPersist::TCustomerPersist(const std::filesystem::path& file) : file_(SharedXmlFile::open(file)) {}
+TCustomerPersist::TCustomerPersist(const std::filesystem::path& file) : file_(SharedXmlFile::open(file, kRoot)) {}
 
 xml::Element TCustomerPersist::keysElement() const {
     xml::Element root = file_->document().root();

@@ -14,7 +14,7 @@ constexpr std::string_view kFieldsGroup = "Fields";
 
 std::shared_ptr<PropertyDocument> PropertyDocument::open(const std::filesystem::path& file) {
     static std::map<const SharedXmlFile*, std::weak_ptr<PropertyDocument>> registry;
-    auto shared = SharedXmlFile::open(file);
+    auto shared = SharedXmlFile::open(file, kRootName);
     if (auto existing = registry[shared.get()].lock()) return existing;
     auto created = std::make_shared<PropertyDocument>(shared);
     registry[shared.get()] = created;

@@ -1,5 +1,7 @@
 #include "schema/stores/shared_xml_file.h"
 
+#include "base/file_safety.h"
+
 #include <atomic>
 #include <exception>
 #include <map>
@@ -36,21 +38,24 @@ DiskCheckPass::~DiskCheckPass() {
 
 std::uint64_t DiskCheckPass::current() { return openPass; }
 
-std::shared_ptr<SharedXmlFile> SharedXmlFile::open(const fs::path& file) {
+std::shared_ptr<SharedXmlFile> SharedXmlFile::open(const fs::path& file, std::string_view rootName) {
     static std::mutex mutex;
     static std::map<std::string, std::weak_ptr<SharedXmlFile>> registry;
     std::lock_guard lock(mutex);
     const std::string key = registryKey(file);
     if (auto existing = registry[key].lock()) return existing;
-    std::shared_ptr<SharedXmlFile> created(new SharedXmlFile(fs::path(key)));
+    std::shared_ptr<SharedXmlFile> created(new SharedXmlFile(fs::path(key), rootName));
     registry[key] = created;
     return created;
 }
 
-SharedXmlFile::SharedXmlFile(fs::path file) : path_(std::move(file)) {
-    load_ = doc_.loadFile(path_);
+SharedXmlFile::SharedXmlFile(fs::path file, std::string_view rootName) : path_(std::move(file)), rootName_(rootName) {
+    load();
     rememberStamp();
 }
+
+// An empty or missing file is a store not written yet, not a foreign one.
+void SharedXmlFile::load() { load_ = loadStoreFile(doc_, path_, rootName_); }
 
 void SharedXmlFile::rememberStamp() { stamp_ = FileStamp::of(path_); }
 
@@ -92,7 +97,7 @@ bool SharedXmlFile::refreshIfChangedOnDisk() {
     }
     if (FileStamp::of(path_) == stamp_) return false;
     doc_ = xml::Document();
-    load_ = doc_.loadFile(path_);
+    load();
     rememberStamp();
     ++generation_;
     return true;

@@ -4,6 +4,8 @@
 // overwrite them. Writes are whole-file and atomic; inside a batch they are deferred and done once.
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +18,10 @@ namespace wf {
 
 class SharedXmlFile {
 public:
-    // The shared document of a file, loaded on first open. A file that fails to parse is moved
-    // aside by the XML layer and the document starts empty; loadResult() tells the caller.
-    static std::shared_ptr<SharedXmlFile> open(const std::filesystem::path& file);
+    // The shared document of a file, loaded on first open. A file that fails to parse, or whose
+    // root element is not rootName (any case), is moved aside and the document starts empty;
+    // loadResult() tells the caller.
+    static std::shared_ptr<SharedXmlFile> open(const std::filesystem::path& file, std::string_view rootName);
 
     SharedXmlFile(const SharedXmlFile&) = delete;
     SharedXmlFile& operator=(const SharedXmlFile&) = delete;
@@ -49,11 +52,13 @@ public:
     void invalidateIndexes() { ++generation_; }
 
 private:
-    explicit SharedXmlFile(std::filesystem::path file);
+    SharedXmlFile(std::filesystem::path file, std::string_view rootName);
+    void load();
     void write();
     void rememberStamp();
 
     std::filesystem::path path_;
+    std::string rootName_;
     std::optional<DataDirLock> batchLock_;
     xml::Document doc_;
     xml::Document::LoadResult load_;

@@ -48,6 +48,7 @@ TEST(StoreDamage, EveryStoreEveryDamageIsReportedKeptAndOutlived) {
         {"wrenforge.prjs", "Projects", "projects list"},
         {"PropertyPersist.xml", "DBNames", "schema Demo"},
         {"DataTypeMapClasses.xml", "DBTypes", "schema Demo"},
+        {"EnumPersist.xml", "AllUserEnumKeys", "props Demo Customer.Sex"},
     };
     for (const auto& store : stores) {
         test::TempDir dir;
@@ -67,8 +68,7 @@ TEST(StoreDamage, EveryStoreEveryDamageIsReportedKeptAndOutlived) {
             {"truncated", good.substr(0, good.size() / 2), true},
             {"flipped", flipped, true},
             {"wrong encoding", good + "\xFF\xFE\x80", true},
-            {"foreign root", "<?xml version=\"1.0\"?>\r\n<Something><DBSetting/></Something>\r\n",
-             std::string(store.file) == "DBConfig.xml" || std::string(store.file) == "wrenforge.prjs"},
+            {"foreign root", "<?xml version=\"1.0\"?>\r\n<Something><DBSetting/></Something>\r\n", true},
             {"deep nesting", nested(store.root, 20000), true},
             {"empty", "", false},
             {"entity tricks",

@@ -78,14 +78,20 @@ TEST_F(EnumStore, RenameKeepsTheTextsAndRefusesBadTargets) {
     EXPECT_EQ(readGbText(file).find("Old"), std::string::npos);
 }
 
-TEST_F(EnumStore, AForeignRootIsWrittenBelowButNeverRead) {
+// A file that is not ours is kept aside whole and said so; the store starts afresh.
+TEST_F(EnumStore, AForeignRootIsKeptAsideWithAMessage) {
     test::TempDir other;
     writeGbText(other / "EnumPersist.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Something/>\n");
+    const std::string foreign = test::readBytes(other / "EnumPersist.xml");
     TCustomerPersist s(other / "EnumPersist.xml");
+    EXPECT_EQ(s.LoadResult().status, xml::Document::LoadStatus::Corrupt);
+    EXPECT_NE(s.LoadResult().message.find("EnumPersist.xml could not be read (it holds <Something>"), std::string::npos)
+        << s.LoadResult().message;
+    EXPECT_EQ(test::readBytes(s.LoadResult().backup), foreign);
     EXPECT_TRUE(s.SaveEnumValues({"a"}, "K"));
     List values;
-    EXPECT_FALSE(s.LoadEnumValues(values, "K"));
-    EXPECT_NE(readGbText(other / "EnumPersist.xml").find("<Something>"), std::string::npos);
+    EXPECT_TRUE(s.LoadEnumValues(values, "K"));
+    EXPECT_EQ(values, List{"a"});
 }
 
 TEST_F(EnumStore, CorruptFileIsKeptAsideAndABatchWritesOnce) {

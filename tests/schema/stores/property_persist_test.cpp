@@ -221,14 +221,19 @@ TEST_F(PropertyStore, AViewsEmptiedKeyFieldIsWrittenEmpty) {
     EXPECT_EQ(again->KeyFieldName, "");
 }
 
-TEST_F(PropertyStore, AForeignRootIsNeverWrittenInto) {
+// A file that is not ours is never written into: it is kept aside whole, with a message.
+TEST_F(PropertyStore, AForeignRootIsKeptAsideWithAMessage) {
     test::TempDir other;
     const auto foreign = other / "PropertyPersist.xml";
     writeGbText(foreign, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Other/>\n");
     const std::string before = test::readBytes(foreign);
     TPropertyPersist s("Demo", foreign);
-    EXPECT_FALSE(s.SaveChildRelations("T", {{"C", "a", "b"}}));
-    EXPECT_EQ(test::readBytes(foreign), before);
+    EXPECT_NE(s.LoadResult().message.find("PropertyPersist.xml could not be read (it holds <Other>"), std::string::npos)
+        << s.LoadResult().message;
+    EXPECT_EQ(test::readBytes(s.LoadResult().backup), before);
+    EXPECT_TRUE(s.SaveChildRelations("T", {{"C", "a", "b"}}));
+    TChildRelations read;
+    EXPECT_TRUE(s.LoadChildRelations(read, "T"));
 }
 
 }  // namespace
