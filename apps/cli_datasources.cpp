@@ -113,6 +113,8 @@ void registerDataSourceCommands(CLI::App& app, CliContext& context) {
             throw CommandError("数据源 " + newName + " 已经存在.");
         }
         if (!TDBSetting::ConnNameValid(newName)) throw CommandError(TDBSetting::ConnNameError(newName));
+        if (const std::string problem = renameTargetProblem(*settings, oldName, newName); !problem.empty())
+            throw CommandError(problem);
         followDataSourceRenames(*settings, &context.projects(), context.dataDir() / propertyPersistFile());
         if (!settings->ChangeConnName(oldName, newName)) throw CommandError(settings->LastError());
         context.out << "renamed data source " << oldName << " to " << newName << '\n';

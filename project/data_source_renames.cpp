@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/text_case.h"
 
 #include "project/app_generate_setups.h"
 #include "project/db_setting.h"
@@ -29,6 +30,16 @@ void followDataSourceRenames(TDBSetting& settings, TAppGenerateSetups* projects,
                            TPropertyPersist store(oldName, propertyPersistFile);
                            store.ChangeDBName(oldName, newName);
                        }));
+}
+
+std::string renameTargetProblem(const TDBSetting& settings, const std::string& oldName, const std::string& newName) {
+    if (sameText(oldName, newName)) return {};
+    const std::filesystem::path file = settings.FileName().parent_path() / kPropertyPersistFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    const TPropertyPersist store(newName, file);
+    if (!store.HoldsDBName(newName)) return {};
+    return "名称 " + newName + " 下仍保存着已删除数据源的标注, 不能用作新名称.";
 }
 
 }  // namespace wf

@@ -18,6 +18,11 @@ class TDBSetting;
 void followDataSourceRenames(TDBSetting& settings, TAppGenerateSetups* projects,
                              const std::filesystem::path& propertyPersistFile);
 
+// Why a data source cannot take newName: the property store beside the settings file still holds
+// annotations under it (left by a removed data source), which the renamed one would otherwise
+// take over silently. Empty when it can (renaming to another spelling of its own name included).
+std::string renameTargetProblem(const TDBSetting& settings, const std::string& oldName, const std::string& newName);
+
 // Finishes a rename that a killed run left half done (its journal beside the data-source file
 // tells), so that the data sources, the project group and the property store agree again: the
 // rename is carried through to the end in every file. Call it under the data directory's lock,

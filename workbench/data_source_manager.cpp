@@ -1,5 +1,7 @@
 #include "workbench/data_source_manager.h"
 
+#include "project/data_source_renames.h"
+
 #include <exception>
 #include <filesystem>
 
@@ -118,6 +120,7 @@ bool DataSourceManager::rename(const std::string& oldName, const std::string& ne
     if (!TDBSetting::ConnNameValid(newName)) return fail(TDBSetting::ConnNameError(newName));
     const int other = settings_.DBConnIndex(newName);
     if (other != -1 && other != settings_.DBConnIndex(oldName)) return fail(dataSourceExistsText(newName));
+    if (const std::string problem = renameTargetProblem(settings_, oldName, newName); !problem.empty()) return fail(problem);
     if (!settings_.ChangeConnName(oldName, newName)) return fail(settings_.LastError());
     changed_ = true;
     return true;

@@ -160,6 +160,8 @@ void TPropertyPersist::DeleteTableClassRec(std::string_view tableName) {
     if (doc_->removeGroup(dbName_, tableName, kClasses)) doc_->file().changed();
 }
 
+bool TPropertyPersist::HoldsDBName(std::string_view dbName) const { return bool(doc_->source(dbName, false)); }
+
 bool TPropertyPersist::ChangeDBName(std::string_view oldName, std::string_view newName) {
     auto batch = Batch();
     if (!doc_->renameSource(oldName, newName)) return false;

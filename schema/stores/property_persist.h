@@ -63,6 +63,8 @@ public:
     // Moves the records of data source oldName to newName (and follows with DBName when it named
     // oldName). False when oldName has no records or newName already has records of its own.
     bool ChangeDBName(std::string_view oldName, std::string_view newName);
+    // True when the store holds any record under the data-source name (any case).
+    bool HoldsDBName(std::string_view dbName) const;
 
     bool LoadChildRelations(TChildRelations& relations, std::string_view tableName);
     bool SaveChildRelations(std::string_view tableName, const TChildRelations& relations);

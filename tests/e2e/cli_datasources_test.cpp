@@ -76,6 +76,15 @@ TEST(CommandLineDataSources, AddListRenameRemoveAndTest) {
         {"datasources list", 0, "Shop\tMsSqlServer\tProvider=SQLOLEDB.1;Password=***;", ""},
         {"demo prepare", 0, "added data source DemoDB", ""},
         {"datasources test DemoDB", 0, "数据源连接成功.", ""},
+        // A removed data source leaves its annotations: a new one does not take them by its name.
+        {"datasources add --name Old --kind SQLite --connstr 'Provider=SQLite;Data Source=" + (dir / "data/demo.db").string() + "'",
+         0, "", ""},
+        {"projects add --path apps --name P --datasource Old", 0, "", ""},
+        {"props P Customer --set 业务名称=客户", 0, "", ""},
+        {"projects remove P", 0, "", ""},
+        {"datasources remove Old", 0, "removed data source Old", ""},
+        {"datasources rename Shop Old", 1, "", "名称 Old 下仍保存着已删除数据源的标注, 不能用作新名称."},
+        {"datasources rename Shop shop", 0, "renamed data source Shop to shop", ""},
     };
     for (const auto& step : after) {
         SCOPED_TRACE(step.args);

@@ -11,6 +11,7 @@
 #include "dbaccess/db_access.h"
 #include "project/app_generate_setups.h"
 #include "project/data_source_renames.h"
+#include "schema/stores/property_persist.h"
 #include "project/db_setting.h"
 #include "tests/support/test_support.h"
 #include "workbench/connection_fields.h"
@@ -82,6 +83,12 @@ TEST_F(ManagerTest, CommandsCheckBeforeTheyAsk) {
         {"rename onto another source, other case", [&] { return manager.rename("StockDB", "salesdb"); }, false,
          "数据源 salesdb 已经存在.", 0},
         {"rename to a digit", [&] { return manager.rename("StockDB", "1db"); }, false, kInvalidConnNameText, 0},
+        {"rename onto the annotations a removed source left",
+         [&] {
+             TPropertyPersist(std::string("GoneDB"), dir / "PropertyPersist.xml").SaveChildRelations("T", {{"C", "a", "b"}});
+             return manager.rename("StockDB", "gonedb");
+         },
+         false, "名称 gonedb 下仍保存着已删除数据源的标注, 不能用作新名称.", 0},
         {"remove the open project's source", [&] { return manager.remove("SalesDB"); }, false,
          "当前工程引用了该数据源,不能删除.", 0},
         {"remove a source a closed project uses", [&] { return manager.remove("stockdb"); }, false,
