@@ -1,5 +1,7 @@
 #include "codegen/writer/output_files.h"
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include "base/file_io.h"
@@ -43,6 +45,11 @@ fs::path generatedFilePath(const std::string& dir, const std::string& fileName) 
     const fs::path file = folder / getValidFileName(name);
     if (!isValidFileName(file.string()))
         throw FileError("文件名无效: " + file.string());
+    // Writing would follow the link out of the project's folder (a dangling one would even create
+    // folders there): a generated file is a file of the folder, so a link is left to the user.
+    std::error_code ec;
+    if (fs::is_symlink(file, ec))
+        throw FileError("文件 " + file.string() + " 是一个符号链接, 没有写入 (生成的文件不会写到链接所指的位置).");
     return file;
 }
 
@@ -50,8 +57,11 @@ fs::path backUpExistingFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};
     const fs::path backup = getBackupFileName(file.string());
-    fs::rename(file, backup, ec);
-    if (ec) throw FileError("无法改名 " + file.string() + ": " + ec.message());
+    // The backup is a second name of the old file, which keeps its own name until the new text
+    // replaces it: a run killed in between leaves the old file, never a gap.
+    if (::link(file.c_str(), backup.c_str()) == 0) return backup;
+    fs::copy_file(file, backup, fs::copy_options::none, ec);
+    if (ec) throw FileError("无法备份 " + file.string() + ": " + ec.message());
     return backup;
 }
 

@@ -15,8 +15,9 @@ namespace wf {
 // valid file name (a path over 260 characters).
 std::filesystem::path generatedFilePath(const std::string& dir, const std::string& fileName);
 
-// Moves an existing file to its dated backup name; returns the backup path, or empty when there
-// was no file.
+// Gives an existing file its dated backup name as a second name (a copy where links cannot be
+// made); the file stays until the new text replaces it. Returns the backup path, or empty when
+// there was no file.
 std::filesystem::path backUpExistingFile(const std::filesystem::path& file);
 
 // Lists the generated files written while it lives (the innermost recorder of the thread), so that a

@@ -63,14 +63,6 @@ StreamedFile writeGeneratedStream(const std::string& dir, const std::string& fil
         GeneratedFileRecorder::record({out.file, true, {}});
         return out;
     }
-    std::error_code ec;
-    if (backUpExisting && fs::is_symlink(out.file, ec)) {
-        // The backup takes the link away, so the new text goes where the link was, not through it.
-        const std::string bytes = readFileBytes(writer->temporary());
-        writer.reset();
-        writeGeneratedBytes(dir, fileName, bytes, true);
-        return out;
-    }
     const fs::path backup = backUpExisting ? backUpExistingFile(out.file) : fs::path();
     writer->commit();
     GeneratedFileRecorder::record({out.file, false, backup});

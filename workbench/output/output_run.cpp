@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/durable_batch.h"
+#include "base/file_safety.h"
 #include "base/windows_path.h"
 #include "codegen/entities/entity_output.h"
 #include "codegen/project/project_output.h"
@@ -178,6 +179,8 @@ OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& s
         return result;
     }
     for (TTableProperty* table : rq.tables) normaliseFieldsForOutput(*table);
+    // What an earlier run that was killed left half written goes first.
+    removeStaleTemporaries(winpath::toNativePath(rq.sourceDir));
     const std::vector<OutputKind> kinds = runOrder(rq.kinds, *rq.project);
     Run run(rq, sv, result);
     int done = 0;

@@ -155,7 +155,6 @@ TEST_F(DemoOutputRun, WholeRunLogsItsStepsInOrderAndASecondRunChangesNothing) {
 }
 
 TEST_F(DemoOutputRun, ProblemsFoundBeforeTheRunWriteNothing) {
-    TAppGenerateSetup& demo = project("Demo");
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -172,7 +171,8 @@ TEST_F(DemoOutputRun, ProblemsFoundBeforeTheRunWriteNothing) {
          "字段 Customer.Sex 数据引用未设置引用表。"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SetUp();  // a fresh group: a project of the last one would be gone
+        TAppGenerateSetup& demo = project("Demo");
         fs::remove_all(out);
         c.arrange();
         const auto before = snapshot();
