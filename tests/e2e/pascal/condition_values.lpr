@@ -112,6 +112,7 @@ var
   WithParam: Boolean;
   Q: TADOQuery;
   Form: string;
+  Sign: TSignClass;
 begin
   if ParamCount < 1 then
   begin
@@ -128,7 +129,13 @@ begin
     Q := TADOQuery.Create(nil);
     try
       Q.Connection := Conn;
-      Q.SQL.Text := 'insert into Item (Name) values (:N)';
+      { Names as the runtime writes them for this kind (quoted where the kind folds case). }
+      Sign := TSignClassFactory.CreateSignClass(ConnName);
+      try
+        Q.SQL.Text := 'insert into ' + Sign.RepairName('Item') + ' (' + Sign.RepairName('Name') + ') values (:N)';
+      finally
+        Sign.Free;
+      end;
       for I := Low(Names) to High(Names) do
       begin
         Q.Parameters.ParamByName('N').Value := Names[I];
