@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -70,14 +71,18 @@ pid_t startGenerate(const fs::path& dataDir, const fs::path& out) {
 TEST(GeneratedOutput, AKilledGenerateLeavesEveryFileAndTheNextRunTidies) {
     test::TempDir dir;
     const fs::path db = dir / "big.db";
-    constexpr int kTables = 40;
+    constexpr int kTables = 300;
     std::string schema;
     for (int t = 0; t < kTables; ++t)
         schema += "CREATE TABLE T" + std::to_string(t) + " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Qty INTEGER);";
     test::execSql(db, schema);
     test::addSQLiteProject(dir, db, "Big_DB", "Big");
     const fs::path out = dir / "out";
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(cli(dir, "generate Big --out " + shellQuoted(out.string())).status, 0);
+    // Kills land anywhere in a run as long as a whole one takes (bounded, for the suite's time).
+    const auto runTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const long span = std::clamp<long>(runTime.count(), 200, 4000);
 
     std::mt19937 random(20261214);
     for (int i = 0; i < 50; ++i) {
@@ -91,7 +96,7 @@ TEST(GeneratedOutput, AKilledGenerateLeavesEveryFileAndTheNextRunTidies) {
         for (const auto& [name, bytes] : filesOf(out))
             if (name.find(".tmp") == std::string::npos) before.insert(name);  // a killed run's, tidied next
         const pid_t pid = startGenerate(dir / "data", out);
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(random()) % span));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         const auto after = filesOf(out);
