@@ -100,7 +100,9 @@ TEST(OutputBinding, DelphiProjectRunsTheChosenKindsAndReportsInLogAndStatusBar) 
         EXPECT_TRUE(fs::exists(w.source() / file)) << file;
     const QString log = w.window->resultPanel()->log()->text();
     EXPECT_TRUE(log.contains(" -- 输出 持久层支持文件...")) << log.toStdString();
-    EXPECT_TRUE(log.contains(" -- 输出完成, 但有 ")) << log.toStdString();
+    // Everything of ours was written; the third-party files are said once, as the user's to install.
+    EXPECT_TRUE(log.contains(" 个第三方文件不随本程序提供, 请自行安装.\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(" -- 输出完成.") || log.contains(" -- 输出完成.\n")) << log.toStdString();
     EXPECT_TRUE(w.countText().startsWith("代码行数: " + QString::number(w.output->lastRun().lines) + "    用时: "))
         << w.countText().toStdString();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/durable_batch.h"
 #include "base/file_safety.h"
@@ -54,10 +55,7 @@ private:
         result_.skipped.push_back(line);
         ++files.skipped;
     }
-    void add(const OutputStats& stats) {
-        result_.lines += stats.lines;
-        result_.milliseconds += stats.milliseconds;
-    }
+    void add(const OutputStats& stats) { result_.lines += stats.lines; }
     void add(const UnitFileOutput& unit) { add(unit.stats); }
     // A form step of a kind this build cannot generate says so instead of writing anything.
     void addForms(const std::optional<OutputStats>& stats, OutputKind kind, OutputStepFiles& files,
@@ -171,7 +169,9 @@ std::string outputRunProblem(const OutputRunRequest& rq) {
     return {};
 }
 
-OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& sv) {
+namespace {
+
+OutputRunResult runSteps(const OutputRunRequest& rq, const OutputRunServices& sv) {
     OutputRunResult result;
     if (std::string problem = outputRunProblem(rq); !problem.empty()) {
         result.outcome = OutputRunResult::Outcome::Failed;
@@ -210,9 +210,25 @@ OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& s
         ++done;
         if (sv.progress) sv.progress(done, static_cast<int>(kinds.size()));
     }
-    if (sv.log)
-        sv.log(result.skipped.empty() ? std::string(kOutputFinishedText)
-                                      : fmt::format("输出完成, 但有 {} 项没有输出.", result.skipped.size()));
+    if (sv.log) {
+        // Third-party files we do not carry are the user's to install, said once; anything else
+        // not written is ours and counted.
+        std::size_t notShipped = 0;
+        for (const OutputStepFiles& step : result.steps) notShipped += static_cast<std::size_t>(step.notShipped);
+        if (notShipped > 0) sv.log(fmt::format("另有 {} 个第三方文件不随本程序提供, 请自行安装.", notShipped));
+        const std::size_t missed = result.skipped.size() - std::min(notShipped, result.skipped.size());
+        sv.log(missed == 0 ? std::string(kOutputFinishedText) : fmt::format("输出完成, 但有 {} 项没有输出.", missed));
+    }
+    return result;
+}
+
+}  // namespace
+
+OutputRunResult runOutput(const OutputRunRequest& rq, const OutputRunServices& sv) {
+    // The time of the whole run as the user waited for it, the files reaching the disk included.
+    const auto start = std::chrono::steady_clock::now();
+    OutputRunResult result = runSteps(rq, sv);
+    result.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 

@@ -55,7 +55,7 @@ struct OutputRunResult {
     Outcome outcome = Outcome::Finished;
     std::string error;      // why the run failed, in the system's words
     int lines = 0;          // sums over the generators that report them
-    double milliseconds = 0;
+    double milliseconds = 0;  // the whole run, as the user waited for it
     std::vector<std::string> skipped;  // one line per file that was not written
     std::vector<OutputStepFiles> steps;  // in run order
 };

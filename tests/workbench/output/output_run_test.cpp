@@ -113,6 +113,7 @@ TEST_F(DemoOutputRun, WholeRunLogsItsStepsInOrderAndASecondRunChangesNothing) {
     TAppGenerateSetup& demo = project("Demo");
     const OutputRunResult first = run(demo);
     ASSERT_EQ(first.outcome, OutputRunResult::Outcome::Finished) << first.error;
+    EXPECT_GT(first.milliseconds, 1.0);  // the whole run, not the sum of a few generators' times
 
     std::vector<std::string> steps;
     for (const auto& line : log)
@@ -125,7 +126,13 @@ TEST_F(DemoOutputRun, WholeRunLogsItsStepsInOrderAndASecondRunChangesNothing) {
     // Files the build does not carry and kinds it cannot write are each logged, and counted.
     EXPECT_NE(std::find(log.begin(), log.end(), "本版本尚不能生成查询窗体文件, 没有输出."), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "文件 update.exe 未随本程序提供,没有提取."), log.end());
-    EXPECT_EQ(log.back(), "输出完成, 但有 " + std::to_string(first.skipped.size()) + " 项没有输出.");
+    // The third-party files are the user's to install, said once; the rest is counted as not written.
+    int notShipped = 0;
+    for (const auto& step : first.steps) notShipped += step.notShipped;
+    ASSERT_GT(notShipped, 0);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "另有 " + std::to_string(notShipped) + " 个第三方文件不随本程序提供, 请自行安装.");
+    EXPECT_EQ(log.back(), "输出完成, 但有 " + std::to_string(first.skipped.size() - notShipped) + " 项没有输出.");
 
     auto files = snapshot();
     for (const char* name : {"DB_Classes.pas", "DB_Properties.pas", "untCustomer_Input.pas", "Demo.dpr", "Demo.res",
