@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -169,6 +170,10 @@ TEST(AnnotationDialogs, TypeMapDialogRefusesAnUnknownClassAndSavesOverridesOnly)
     const auto file = w.data / "DataTypeMapClasses.xml";
     TypeMapDialog dialog(file, prompts);
     dialog.setKindName("SQLite");
+    // "(&D)" is the kind list's shortcut, not a literal "&".
+    auto* kindLabel = dialog.findChild<QLabel*>("lblDBType");
+    ASSERT_NE(kindLabel, nullptr);
+    EXPECT_NE(kindLabel->buddy(), nullptr);
     QTableWidget* grid = dialog.grid();
     ASSERT_GT(grid->rowCount(), 3);
     grid->setCurrentCell(0, 1);

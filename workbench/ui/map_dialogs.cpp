@@ -86,7 +86,11 @@ TypeMapDialog::TypeMapDialog(const std::filesystem::path& mapFile, DialogPrompts
     status->addWidget(status_);
     status->addWidget(progress_, 1);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("数据库类型(&D)"), this));
+    // The label's buddy makes "&D" its shortcut instead of a literal "&".
+    auto* kindLabel = new QLabel(QStringLiteral("数据库类型(&D)"), this);
+    kindLabel->setObjectName(QStringLiteral("lblDBType"));
+    kindLabel->setBuddy(kinds_);
+    top->addWidget(kindLabel);
     top->addWidget(kinds_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save);
