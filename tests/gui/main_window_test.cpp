@@ -171,6 +171,13 @@ TEST(MainWindowRecent, EmptyGroupShowsTheFeaturePageAndGroupChangesRebuild) {
     p.SetAppPath("E:\\Work");
     p.SetAppName("Ledger");  // and so does a rename
     EXPECT_EQ(w.recentMenu()->actions()[0]->text().toStdString(), "&0 E:\\Work\\Ledger");
+
+    // The project opened last comes first at once, not one open later.
+    TAppGenerateSetup& other = wb.projects.NewProject();
+    other.SetAppPath("E:\\Work");
+    other.SetAppName("Stock");
+    wb.projects.Open(other.FullAppName());
+    EXPECT_EQ(w.recentMenu()->actions()[0]->data().toString().toStdString(), "E:\\Work\\Stock");
 }
 
 TEST(MainWindowRecent, ArrowsScrollTheRecentPage) {

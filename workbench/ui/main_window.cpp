@@ -236,9 +236,10 @@ void MainWindow::subscribeToProjects() {
     };
     projects_->AddProjectChangeNotify(this, changed);
     projects_->ListChangedNotify().add(this, changed);
+    // Opening a project moves it to the front of the group, and of the recent lists with it.
     projects_->AfterReorderNotify().add(this, [this] {
         clearSchemaViews();
-        updateCommandStates();
+        rebuildRecentProjects();
     });
     projects_->AddProjectDeactivateNotify(this, [this] {
         clearSchemaViews();
