@@ -48,7 +48,7 @@ void requireName(const TDBSetting& settings, const std::string& name) {
 TDatabaseType databaseKindArgument(const std::string& text) {
     for (size_t i = 0; i < DatabaseTypeArray.size(); ++i)
         if (sameText(DatabaseTypeArray[i], text)) return static_cast<TDatabaseType>(i);
-    throw CommandError("Unknown database kind " + text + "; use one of: " + kindNames());
+    throw CommandError("未知的数据库类型 " + text + ", 可用的类型: " + kindNames());
 }
 
 void registerDataSourceCommands(CLI::App& app, CliContext& context) {

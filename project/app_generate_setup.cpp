@@ -240,7 +240,7 @@ std::string TAppGenerateSetup::projectDir(const std::string& relative, bool crea
     if (create) {
         std::error_code ec;
         std::filesystem::create_directories(winpath::toNativePath(dir), ec);
-        if (ec) throw FileError("cannot create the directory " + dir + ": " + ec.message());
+        if (ec) throw FileError("无法创建目录 " + winpath::toNativePath(dir).string() + ": " + ec.message());
     }
     return dir;
 }

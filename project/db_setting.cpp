@@ -183,9 +183,9 @@ std::string TDBSetting::ConnNameError(std::string_view connName) {
     if (std::any_of(connName.begin(), connName.end(), [](char ch) {
             return ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
         }))
-        return "A data source name may not hold \"/\", \"\\\" or control characters such as line breaks.";
+        return "数据源名称不能包含 \"/\"、\"\\\" 或换行等控制字符.";
     if (connName.size() > MaxConnNameLength)
-        return "A data source name may be at most " + std::to_string(MaxConnNameLength) + " characters long.";
+        return "数据源名称最多 " + std::to_string(MaxConnNameLength) + " 个字符.";
     return {};
 }
 

@@ -46,7 +46,7 @@ TEST(CommandLineDataSources, AddListRenameRemoveAndTest) {
         {"datasources add --name Local --kind SQLite --connstr 'Provider=SQLite;Data Source=missing.db'", 0, "", ""},
         {"datasources add --name sales --kind MySql --connstr x", 1, "", "数据源 sales 已经存在."},
         {"datasources add --name 销售 --kind MySql --connstr x", 1, "", "数据源名称必须以字母或下划线开头."},
-        {"datasources add --name Pg --kind Postgres --connstr x", 1, "", "Unknown database kind Postgres"},
+        {"datasources add --name Pg --kind Postgres --connstr x", 1, "", "未知的数据库类型 Postgres"},
         {"datasources add --name Pg --kind MySql", 2, "", "--connstr"},
     };
     for (const auto& step : before) {

@@ -146,7 +146,7 @@ TEST(CommandLine, DataSourcesEditAndRemovalThatWouldLeaveProjectsDangling) {
     } steps[] = {
         {"datasources edit DemoDB", 1, "", "nothing to change"},
         {"datasources edit Nobody --kind MySql", 1, "", "数据源 Nobody 不存在."},
-        {"datasources edit DemoDB --kind Postgres", 1, "", "Unknown database kind Postgres"},
+        {"datasources edit DemoDB --kind Postgres", 1, "", "未知的数据库类型 Postgres"},
         {"datasources edit DemoDB --kind mysql", 0, "changed data source DemoDB", ""},
         {"datasources list", 0, "DemoDB\tMySql\t", ""},
         {"datasources edit DemoDB --kind SQLITE --connstr 'Provider=SQLite;Data Source=elsewhere.db'", 0, "", ""},

@@ -64,7 +64,7 @@ TEST_F(DBSettingTest, NameRules) {
     TDBSetting settings(file());
     EXPECT_EQ(settings.AddDBSetting("9lives", "x", TDatabaseType::MsAccess), -1);
     EXPECT_EQ(settings.AddDBSetting("a/b", "x", TDatabaseType::MsAccess), -1);
-    EXPECT_NE(settings.LastError().find("may not hold"), std::string::npos);
+    EXPECT_NE(settings.LastError().find("数据源名称不能包含"), std::string::npos);
     // Names the XML layer must encode still round-trip and leave a readable file.
     for (const char* name : {"a b", "x<y&\"z", "_x0041_", "A数据源"}) {
         EXPECT_GE(settings.AddDBSetting(name, std::string("Provider=SQLite;Data Source=") + name, TDatabaseType::SQLite), 0)
