@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wf {
 namespace {
 
@@ -28,11 +30,19 @@ TEST(DelphiFormat, FormatsTextIntegersAndFixedNumbers) {
 }
 
 TEST(DelphiFormat, RejectsMismatchedOrMissingArguments) {
-    const std::pair<std::string, std::initializer_list<FormatArg>> bad[] = {
-        {"%d", {"text"}}, {"%s", {1}}, {"%f", {1}}, {"%d", {1.5}}, {"%s %s", {"one"}},
-        {"%x", {1}},      {"%", {1}},  {"%.f", {1.0}}, {"%2:s", {"a", "b"}},
+    // Each call builds its own argument list: a list kept in a table would outlive its values.
+    const std::pair<const char*, std::function<std::string()>> bad[] = {
+        {"%d", [] { return delphiFormat("%d", {"text"}); }},
+        {"%s", [] { return delphiFormat("%s", {1}); }},
+        {"%f", [] { return delphiFormat("%f", {1}); }},
+        {"%d 1.5", [] { return delphiFormat("%d", {1.5}); }},
+        {"%s %s", [] { return delphiFormat("%s %s", {"one"}); }},
+        {"%x", [] { return delphiFormat("%x", {1}); }},
+        {"%", [] { return delphiFormat("%", {1}); }},
+        {"%.f", [] { return delphiFormat("%.f", {1.0}); }},
+        {"%2:s", [] { return delphiFormat("%2:s", {"a", "b"}); }},
     };
-    for (const auto& [format, args] : bad) EXPECT_THROW(delphiFormat(format, args), FormatError) << format;
+    for (const auto& [format, call] : bad) EXPECT_THROW(call(), FormatError) << format;
     try {
         delphiFormat("%d", {"x"});
     } catch (const FormatError& e) {

@@ -178,7 +178,8 @@ TEST_F(DemoOutputRun, ProblemsFoundBeforeTheRunWriteNothing) {
          "字段 Customer.Sex 数据引用未设置引用表。"},
     };
     for (const Case& c : cases) {
-        SetUp();  // a fresh group: a project of the last one would be gone
+        tables.clear();
+        SetUp();  // a fresh group and reader: a project or table of the last ones would be gone
         TAppGenerateSetup& demo = project("Demo");
         fs::remove_all(out);
         c.arrange();
