@@ -772,8 +772,9 @@ begin
   Result := C in [#$81..#$FE];
 end;
 
-{ Each character of Specials in the text preceded by Escape; double-byte characters untouched. }
-function EscapeSingleBytes(const AText: string; const Specials: TSysCharSet; const Escape: string): string;
+{ Each character of Specials in the text between Before and After; double-byte characters untouched. }
+function EscapeSingleBytes(const AText: string; const Specials: TSysCharSet;
+  const Before: string; const After: string = ''): string;
 var
   I: Integer;
 begin
@@ -785,12 +786,15 @@ begin
     begin
       Result := Result + Copy(AText, I, 2);
       Inc(I, 2);
-      Continue;
+    end
+    else
+    begin
+      if AText[I] in Specials then
+        Result := Result + Before + AText[I] + After
+      else
+        Result := Result + AText[I];
+      Inc(I);
     end;
-    if AText[I] in Specials then
-      Result := Result + Escape;
-    Result := Result + AText[I];
-    Inc(I);
   end;
 end;
 
@@ -821,27 +825,8 @@ begin
 end;
 
 function TMsAccessSignClass.EscapeLikeText(const AText: string): string;
-var
-  I: Integer;
 begin
-  Result := '';
-  I := 1;
-  while I <= Length(AText) do
-  begin
-    if IsGbkLeadByte(AText[I]) and (I < Length(AText)) then
-    begin
-      Result := Result + Copy(AText, I, 2);
-      Inc(I, 2);
-    end
-    else
-    begin
-      if AText[I] in ['%', '_', '['] then
-        Result := Result + '[' + AText[I] + ']'
-      else
-        Result := Result + AText[I];
-      Inc(I);
-    end;
-  end;
+  Result := EscapeSingleBytes(AText, ['%', '_', '['], '[', ']');
 end;
 
 function TMsAccessSignClass.GetLikeEscapeClause: string;

@@ -1,9 +1,7 @@
 // The generated output folder as a crash and a hostile folder would treat it: links in it are never
 // written through, and a generate killed at any moment leaves every file that was there under its
 // name; the next run tidies its temporaries and writes the same project a clean run writes.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "tests/e2e/generated_program.h"
-
-extern char** environ;
 
 namespace wf {
 namespace {
@@ -54,18 +50,7 @@ TEST(GeneratedOutput, LinksInTheFolderAreNeverWrittenThrough) {
 }
 
 pid_t startGenerate(const fs::path& dataDir, const fs::path& out) {
-    std::vector<std::string> args{WF_CLI_PATH, "--data-dir", dataDir.string(), "generate", "Big", "--out", out.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, WF_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return test::startCliQuietly({"--data-dir", dataDir.string(), "generate", "Big", "--out", out.string()});
 }
 
 TEST(GeneratedOutput, AKilledGenerateLeavesEveryFileAndTheNextRunTidies) {

@@ -1,5 +1,7 @@
 #include "tests/e2e/generated_program.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <sqlite3.h>
@@ -9,6 +11,8 @@
 #include "base/cipher_settings.h"
 #include "project/db_setting.h"
 #include "tests/support/fpc_compile.h"
+
+extern char** environ;
 
 namespace wf::test {
 
@@ -24,6 +28,21 @@ Run shell(const TempDir& dir, const std::string& command) {
     const std::string out = (dir / "out.txt").string();
     const int raw = std::system((command + " >" + shellQuoted(out) + " 2>&1").c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out)};
+}
+
+pid_t startCliQuietly(std::vector<std::string> args) {
+    args.insert(args.begin(), WF_CLI_PATH);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, WF_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
 
 Run cli(const TempDir& dir, const std::string& args) {

@@ -2,6 +2,8 @@
 // Helpers of the end-to-end tests that generate a project's entity units with the command line,
 // compile a driver program (tests/e2e/pascal) against them with Free Pascal and look at the SQLite
 // file it worked on.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ struct Run {
 std::string shellQuoted(const std::string& text);
 Run shell(const TempDir& dir, const std::string& command);
 Run cli(const TempDir& dir, const std::string& args);
+// Starts wrenforge-cli with the arguments (without the program) and its output thrown away; the
+// caller waits for or kills the process.
+pid_t startCliQuietly(std::vector<std::string> args);
 
 // Registers an SQLite file as data source `source` and adds project `project` on it.
 void addSQLiteProject(const TempDir& dir, const std::filesystem::path& db, const std::string& source,

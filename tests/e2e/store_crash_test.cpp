@@ -1,8 +1,6 @@
 // Store writers killed at random moments, and two writers at once: every store still parses, the
 // stores agree with each other, and no change is lost or half applied.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +18,8 @@
 #include "project/app_generate_setups.h"
 #include "project/db_setting.h"
 #include "schema/stores/property_persist.h"
+#include "tests/e2e/generated_program.h"
 #include "tests/support/test_support.h"
-
-extern char** environ;
 
 namespace wf {
 namespace {
@@ -31,18 +28,8 @@ namespace fs = std::filesystem;
 
 // Starts wrenforge-cli on the data directory with its output thrown away.
 pid_t startCli(const fs::path& dataDir, std::vector<std::string> args) {
-    args.insert(args.begin(), {WF_CLI_PATH, "--data-dir", dataDir.string()});
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, WF_CLI_PATH, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    args.insert(args.begin(), {"--data-dir", dataDir.string()});
+    return test::startCliQuietly(std::move(args));
 }
 
 int runCli(const fs::path& dataDir, std::vector<std::string> args) {
